@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "counting_allocator.hpp"
+#include "vector.hpp"
+
+namespace {
+
+typedef zk::vector<std::string> strings;
+
+std::vector<std::string> contents(const strings& v) {
+	return std::vector<std::string>(v.begin(), v.end());
+}
+
+// A vector of `size` decimal texts 1, 2, ... with exactly `capacity` slots.
+strings numbered(std::size_t size, std::size_t capacity) {
+	strings v;
+	v.reserve(capacity);
+	for (std::size_t i = 1; i <= size; ++i)
+		v.push_back(std::to_string(i));
+	return v;
+}
+
+template <class Fn>
+std::string length_error_message(Fn fn) {
+	try {
+		fn();
+	} catch (const std::length_error& e) {
+		return e.what();
+	}
+	return "(nothing thrown)";
+}
+
+TEST(VectorConstruction, DefaultAndItsCopyHoldNoBlock) {
+	zk::vector<int> v;
+	EXPECT_EQ(v.size(), 0u);
+	EXPECT_EQ(v.capacity(), 0u);
+	EXPECT_TRUE(v.begin() == v.end());
+	EXPECT_TRUE(v.begin() == nullptr);
+	zk::vector<int> copy(v);
+	EXPECT_EQ(copy.capacity(), 0u);
+	EXPECT_TRUE(copy.begin() == nullptr);
+}
+
+TEST(VectorConstruction, TwoIntegersMeanCountAndValue) {
+	int count = 3, value = 7;
+	zk::vector<int> by_count(3, 7);
+	zk::vector<int> by_range_form(count, value);
+	for (const zk::vector<int>* v : {&by_count, &by_range_form}) {
+		EXPECT_EQ(std::vector<int>(v->begin(), v->end()), std::vector<int>(3, 7));
+		EXPECT_EQ(v->capacity(), 3u);
+	}
+	zk::vector<char> chars(2, 'x');
+	EXPECT_EQ(std::string(chars.begin(), chars.end()), "xx");
+}
+
+TEST(VectorConstruction, CountAloneGivesDefaultValues) {
+	zk::vector<int> ints(5);
+	EXPECT_EQ(std::vector<int>(ints.begin(), ints.end()), std::vector<int>(5, 0));
+	strings texts(2);
+	EXPECT_EQ(contents(texts), std::vector<std::string>(2, ""));
+}
+
+TEST(VectorConstruction, RangeCopiesInOrderWithCapacityOfItsLength) {
+	const std::string src[] = {"16", "2", "77", "29"};
+	strings v(src, src + 4);
+	EXPECT_EQ(contents(v), std::vector<std::string>(src, src + 4));
+	EXPECT_EQ(v.capacity(), 4u);
+}
+
+TEST(VectorGrowth, PushBackDoublesTheSize) {
+	zk::vector<int> v;
+	const std::size_t expected[] = {1, 2, 4, 4, 8, 8, 8, 8, 16};
+	for (std::size_t i = 0; i < sizeof expected / sizeof *expected; ++i) {
+		v.push_back(static_cast<int>(i));
+		EXPECT_EQ(v.capacity(), expected[i]) << "after push number " << i + 1;
+	}
+}
+
+struct resize_case {
+	std::size_t size, capacity, new_size, expected_capacity;
+};
+
+TEST(VectorGrowth, ResizeGrowsToTwiceTheSizeOrTheRequest) {
+	const resize_case cases[] = {
+	    {3, 4, 5, 6}, {3, 4, 20, 20}, {3, 4, 4, 4}, {3, 4, 0, 4}, {3, 4, 2, 4}, {0, 0, 3, 3},
+	};
+	for (const resize_case& c : cases) {
+		strings v = numbered(c.size, c.capacity);
+		v.resize(c.new_size, "v");
+		EXPECT_EQ(v.size(), c.new_size);
+		EXPECT_EQ(v.capacity(), c.expected_capacity) << c.size << "/" << c.capacity << " -> " << c.new_size;
+		std::vector<std::string> expected = contents(numbered(std::min(c.size, c.new_size), 0));
+		expected.resize(c.new_size, "v");
+		EXPECT_EQ(contents(v), expected);
+	}
+}
+
+TEST(VectorGrowth, ReserveNeverShrinksNorMovesWhenSmall) {
+	strings v = numbered(3, 8);
+	const std::string* block = v.begin();
+	v.reserve(2);
+	v.reserve(8);
+	EXPECT_EQ(v.capacity(), 8u);
+	EXPECT_EQ(v.begin(), block);
+	v.reserve(9);
+	EXPECT_EQ(v.capacity(), 9u);
+	EXPECT_EQ(contents(v), contents(numbered(3, 0)));
+}
+
+TEST(VectorErrors, LengthErrorMessages) {
+	zk::vector<int> v(2, 1);
+	EXPECT_EQ(length_error_message([&] { v.reserve(v.max_size() + 1); }), "reserve: new_cap > max_size");
+	EXPECT_EQ(length_error_message([&] { v.assign(v.max_size() + 1, 5); }), "assign: n > max_size");
+	EXPECT_EQ(std::vector<int>(v.begin(), v.end()), std::vector<int>(2, 1));
+	EXPECT_EQ(v.capacity(), 2u);
+}
+
+TEST(VectorErrors, ReserveOfMaxSizeAttemptsTheAllocation) {
+	zk::vector<int> v(2, 1);
+	v.reserve(4);
+	EXPECT_THROW(v.reserve(v.max_size()), std::bad_alloc);
+	EXPECT_EQ(v.size(), 2u);
+	EXPECT_EQ(v.capacity(), 4u);
+}
+
+// An element so large that three of them fill the address space, with an
+// allocator that hands out a block it never touches: enough to reach a
+// capacity equal to max_size().
+struct huge {
+	char bytes[std::size_t(1) << 62];
+};
+
+struct phantom_allocator : std::allocator<huge> {
+	template <class U>
+	struct rebind {
+		typedef phantom_allocator other;
+	};
+	huge* allocate(std::size_t) { return reinterpret_cast<huge*>(&storage); }
+	void deallocate(huge*, std::size_t) {}
+	static long storage;
+};
+long phantom_allocator::storage;
+
+TEST(VectorErrors, CapacityAtMaxSizeRefusesEveryReserve) {
+	zk::vector<huge, phantom_allocator> v;
+	ASSERT_EQ(v.max_size(), 3u);
+	v.reserve(3);
+	EXPECT_EQ(length_error_message([&] { v.reserve(1); }), "reserve: capacity == max_size");
+	EXPECT_EQ(length_error_message([&] { v.reserve(4); }), "reserve: new_cap > max_size");
+}
+
+TEST(VectorErrors, FailedAllocationInReserveChangesNothing) {
+	reset_ledger();
+	{
+		zk::vector<std::string, counting_allocator<std::string> > v;
+		v.reserve(4);
+		for (int i = 0; i < 4; ++i)
+			v.push_back(std::to_string(i));
+		const std::string* block = v.begin();
+		ledger().budget = 0;
+		EXPECT_THROW(v.push_back("4"), std::bad_alloc);
+		EXPECT_THROW(v.insert(v.begin(), 3, "x"), std::bad_alloc);
+		EXPECT_THROW(v.resize(9), std::bad_alloc);
+		EXPECT_EQ(v.size(), 4u);
+		EXPECT_EQ(v.capacity(), 4u);
+		EXPECT_EQ(v.begin(), block);
+		EXPECT_EQ(std::vector<std::string>(v.begin(), v.end()), (std::vector<std::string>{"0", "1", "2", "3"}));
+		ledger().budget = -1;
+		v.push_back("4");
+		EXPECT_EQ(v.capacity(), 8u);
+	}
+	EXPECT_EQ(ledger().live_blocks, 0);
+}
+
+TEST(VectorErrors, FailedCopyAssignmentLeavesTheDestination) {
+	reset_ledger();
+	{
+		typedef zk::vector<std::string, counting_allocator<std::string> > counted;
+		counted dst(2, "keep");
+		counted src(5, "new");
+		ledger().budget = 0;
+		EXPECT_THROW(dst = src, std::bad_alloc);
+		ledger().budget = -1;
+		EXPECT_EQ(std::vector<std::string>(dst.begin(), dst.end()), std::vector<std::string>(2, "keep"));
+		EXPECT_EQ(dst.capacity(), 2u);
+	}
+	EXPECT_EQ(ledger().live_blocks, 0);
+}
+
+struct assignment_case {
+	std::size_t dst_size, dst_capacity, src_size, expected_capacity;
+};
+
+TEST(VectorAssignment, CopyAssignmentKeepsTheLargerCapacity) {
+	const assignment_case cases[] = {{1, 10, 3, 10}, {3, 3, 10, 10}, {0, 0, 0, 0}, {5, 8, 0, 8}};
+	for (const assignment_case& c : cases) {
+		strings dst = numbered(c.dst_size, c.dst_capacity);
+		strings src = numbered(c.src_size, c.src_size);
+		dst = src;
+		EXPECT_EQ(contents(dst), contents(src));
+		EXPECT_EQ(dst.capacity(), c.expected_capacity);
+	}
+	strings wide = numbered(3, 8);
+	strings copy(wide);
+	EXPECT_EQ(copy.capacity(), 3u);
+	EXPECT_EQ(contents(copy), contents(wide));
+}
+
+TEST(VectorAssignment, SelfAssignmentChangesNothing) {
+	strings v = numbered(3, 8);
+	const std::string* block = v.begin();
+	strings& alias = v;
+	v = alias;
+	EXPECT_EQ(v.begin(), block);
+	EXPECT_EQ(v.capacity(), 8u);
+	EXPECT_EQ(contents(v), contents(numbered(3, 0)));
+}
+
+TEST(VectorAssignment, AssignFormsKeepTheLargerCapacity) {
+	strings v = numbered(5, 8);
+	v.assign(2, "v");
+	EXPECT_EQ(contents(v), std::vector<std::string>(2, "v"));
+	EXPECT_EQ(v.capacity(), 8u);
+	v.assign(11, "w");
+	EXPECT_EQ(v.size(), 11u);
+	EXPECT_EQ(v.capacity(), 11u);
+	strings src = numbered(4, 4);
+	v.assign(src.begin(), src.end());
+	EXPECT_EQ(contents(v), contents(src));
+	EXPECT_EQ(v.capacity(), 11u);
+	strings empty;
+	empty.assign(src.begin() + 1, src.end());
+	EXPECT_EQ(empty.capacity(), 3u);
+	zk::vector<int> ints;
+	ints.assign(3, 9);  // two ints: the count form
+	EXPECT_EQ(std::vector<int>(ints.begin(), ints.end()), std::vector<int>(3, 9));
+}
+
+TEST(VectorModifiers, SwapExchangesBlocksAndIterators) {
+	strings a = numbered(3, 4);
+	strings b = numbered(1, 7);
+	strings::iterator into_a = a.begin() + 2;
+	a.swap(b);
+	EXPECT_EQ(a.size(), 1u);
+	EXPECT_EQ(a.capacity(), 7u);
+	EXPECT_EQ(b.size(), 3u);
+	EXPECT_EQ(b.capacity(), 4u);
+	EXPECT_EQ(into_a, b.begin() + 2);
+	EXPECT_EQ(*into_a, "3");
+}
+
+TEST(VectorModifiers, ClearKeepsTheBlock) {
+	strings v = numbered(3, 5);
+	v.clear();
+	EXPECT_TRUE(v.empty());
+	EXPECT_EQ(v.capacity(), 5u);
+}
+
+TEST(VectorCapacity, MaxSizeIsTheAddressSpaceOverTheElementSize) {
+	EXPECT_EQ(zk::vector<int>().max_size(), 4611686018427387903u);
+	EXPECT_EQ(zk::vector<char>().max_size(), 18446744073709551615u);
+	EXPECT_EQ(zk::vector<std::string>().max_size(), 576460752303423487u);
+	EXPECT_EQ(zk::vector<struct opaque*>().max_size(), 2305843009213693951u);
+}
+
+}  // namespace
