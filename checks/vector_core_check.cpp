@@ -127,11 +127,11 @@ TEST(VectorErrors, ReserveOfMaxSizeAttemptsTheAllocation) {
 	EXPECT_EQ(v.capacity(), 4u);
 }
 
-// An element so large that three of them fill the address space, with an
+// An element so large that fifteen of them fill the address space, with an
 // allocator that hands out a block it never touches: enough to reach a
 // capacity equal to max_size().
 struct huge {
-	char bytes[std::size_t(1) << 62];
+	char bytes[std::size_t(1) << 60];
 };
 
 struct phantom_allocator : std::allocator<huge> {
@@ -147,10 +147,10 @@ long phantom_allocator::storage;
 
 TEST(VectorErrors, CapacityAtMaxSizeRefusesEveryReserve) {
 	zk::vector<huge, phantom_allocator> v;
-	ASSERT_EQ(v.max_size(), 3u);
-	v.reserve(3);
+	ASSERT_EQ(v.max_size(), 15u);
+	v.reserve(15);
 	EXPECT_EQ(length_error_message([&] { v.reserve(1); }), "reserve: capacity == max_size");
-	EXPECT_EQ(length_error_message([&] { v.reserve(4); }), "reserve: new_cap > max_size");
+	EXPECT_EQ(length_error_message([&] { v.reserve(16); }), "reserve: new_cap > max_size");
 }
 
 TEST(VectorErrors, FailedAllocationInReserveChangesNothing) {
