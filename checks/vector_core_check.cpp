@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -139,11 +140,13 @@ struct phantom_allocator : std::allocator<huge> {
 	struct rebind {
 		typedef phantom_allocator other;
 	};
-	huge* allocate(std::size_t) { return reinterpret_cast<huge*>(&storage); }
+	// An address the compiler cannot see through; nothing is ever read or
+	// written there, since the vector stays empty.
+	huge* allocate(std::size_t) { return reinterpret_cast<huge*>(address); }
 	void deallocate(huge*, std::size_t) {}
-	static long storage;
+	static volatile std::uintptr_t address;
 };
-long phantom_allocator::storage;
+volatile std::uintptr_t phantom_allocator::address = 4096;
 
 TEST(VectorErrors, CapacityAtMaxSizeRefusesEveryReserve) {
 	zk::vector<huge, phantom_allocator> v;
