@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <ios>
 #include <map>
+#include <memory>
 
 #include "main.hpp"
 
@@ -222,5 +225,231 @@ MAP_TEST(insert) {
 	anothermap.insert(range_first, range_last);
 	print(mymap, "mymap");
 	print(anothermap, "anothermap");
+	delete_structs();
+}
+
+MAP_TEST(erase) {
+	std::cout << REFERENCE_HEADER;
+	zk::map<T, U> mymap;
+	typename zk::map<T, U>::iterator it;
+	assign_entry(mymap, 97, 10);
+	assign_entry(mymap, 98, 20);
+	assign_entry(mymap, 99, 30);
+	assign_entry(mymap, 100, 40);
+	assign_entry(mymap, 101, 50);
+	assign_entry(mymap, 102, 60);
+	it = mymap.find(val<T>(98));
+	mymap.erase(it);
+	mymap.erase(val<T>(99));
+	it = mymap.find(val<T>(101));
+	mymap.erase(it, mymap.end());
+	print(mymap, "mymap");
+	delete_structs();
+}
+
+MAP_TEST(swap) {
+	std::cout << REFERENCE_HEADER;
+	zk::map<T, U> foo, bar;
+	assign_entry(foo, 120, 100);
+	assign_entry(foo, 121, 200);
+	assign_entry(bar, 97, 11);
+	assign_entry(bar, 98, 22);
+	assign_entry(bar, 99, 33);
+	foo.swap(bar);
+	print(foo, "foo");
+	print(bar, "bar");
+	delete_structs();
+}
+
+MAP_TEST(clear) {
+	std::cout << REFERENCE_HEADER;
+	zk::map<T, U> mymap;
+	assign_entry(mymap, 120, 100);
+	assign_entry(mymap, 121, 200);
+	assign_entry(mymap, 122, 300);
+	print(mymap, "mymap");
+	mymap.clear();
+	assign_entry(mymap, 97, 1101);
+	assign_entry(mymap, 98, 2202);
+	print(mymap, "mymap");
+	delete_structs();
+}
+
+MAP_TEST(key_comp) {
+	std::cout << REFERENCE_HEADER;
+	zk::map<T, U> mymap;
+	typename zk::map<T, U>::key_compare mycomp = mymap.key_comp();
+	assign_entry(mymap, 97, 100);
+	assign_entry(mymap, 98, 200);
+	assign_entry(mymap, 99, 300);
+	std::cout << "mymap contains:\n";
+	T highest = mymap.rbegin()->first;
+	typename zk::map<T, U>::iterator it = mymap.begin();
+	do {
+		std::cout << it->first << " => " << it->second << '\n';
+	} while (mycomp((*it++).first, highest));
+	std::cout << '\n';
+	delete_structs();
+}
+
+MAP_TEST(value_comp) {
+	std::cout << REFERENCE_HEADER;
+	zk::map<T, U> mymap;
+	assign_entry(mymap, 120, 1001);
+	assign_entry(mymap, 121, 2002);
+	assign_entry(mymap, 122, 3003);
+	std::cout << "mymap contains:\n";
+	zk::pair<T, U> highest = *mymap.rbegin();
+	typename zk::map<T, U>::iterator it = mymap.begin();
+	do {
+		std::cout << it->first << " => " << it->second << '\n';
+	} while (mymap.value_comp()(*it++, highest));
+	delete_structs();
+}
+
+MAP_TEST(find) {
+	std::cout << REFERENCE_HEADER;
+	zk::map<T, U> mymap;
+	typename zk::map<T, U>::iterator it;
+	assign_entry(mymap, 97, 50);
+	assign_entry(mymap, 98, 100);
+	assign_entry(mymap, 99, 150);
+	assign_entry(mymap, 100, 200);
+	it = mymap.find(val<T>(98));
+	if (it != mymap.end())
+		mymap.erase(it);
+	std::cout << "elements in mymap:" << '\n';
+	std::cout << "a => " << mymap.find(val<T>(97))->second << '\n';
+	std::cout << "c => " << mymap.find(val<T>(99))->second << '\n';
+	std::cout << "d => " << mymap.find(val<T>(100))->second << '\n';
+	delete_structs();
+}
+
+MAP_TEST(count) {
+	std::cout << REFERENCE_HEADER;
+	zk::map<T, U> mymap;
+	assign_entry(mymap, 97, 101);
+	assign_entry(mymap, 99, 202);
+	assign_entry(mymap, 102, 303);
+	for (T c = val<T>(97); c < val<T>(104); c++) {
+		std::cout << c;
+		if (mymap.count(c) > 0)
+			std::cout << " is an element of mymap.\n";
+		else
+			std::cout << " is not an element of mymap.\n";
+	}
+	delete_structs();
+}
+
+MAP_TEST(lower_bound) {
+	std::cout << REFERENCE_HEADER;
+	zk::map<T, U> mymap;
+	typename zk::map<T, U>::iterator itlow, itup;
+	assign_entry(mymap, 97, 20);
+	assign_entry(mymap, 98, 40);
+	assign_entry(mymap, 99, 60);
+	assign_entry(mymap, 100, 80);
+	assign_entry(mymap, 101, 100);
+	itlow = mymap.lower_bound(val<T>(98));
+	itup = mymap.upper_bound(val<T>(100));
+	mymap.erase(itlow, itup);
+	print(mymap, "mymap");
+	delete_structs();
+}
+
+MAP_TEST(upper_bound) {
+	std::cout << REFERENCE_HEADER;
+	zk::map<T, U> mymap;
+	typename zk::map<T, U>::iterator itlow, itup;
+	assign_entry(mymap, 97, 20);
+	assign_entry(mymap, 98, 40);
+	assign_entry(mymap, 99, 60);
+	assign_entry(mymap, 100, 80);
+	assign_entry(mymap, 101, 100);
+	itlow = mymap.lower_bound(val<T>(98));
+	itup = mymap.upper_bound(val<T>(100));
+	mymap.erase(itlow, itup);
+	print(mymap, "mymap");
+	delete_structs();
+}
+
+MAP_TEST(equal_range) {
+	std::cout << REFERENCE_HEADER;
+	zk::map<T, U> mymap;
+	assign_entry(mymap, 97, 10);
+	assign_entry(mymap, 98, 20);
+	assign_entry(mymap, 99, 30);
+	zk::pair<typename zk::map<T, U>::iterator, typename zk::map<T, U>::iterator> ret;
+	ret = mymap.equal_range(val<T>(98));
+	std::cout << "lower bound points to: ";
+	std::cout << ret.first->first << " => " << ret.first->second << '\n';
+	std::cout << "upper bound points to: ";
+	std::cout << ret.second->first << " => " << ret.second->second << '\n';
+	delete_structs();
+}
+
+MAP_TEST(get_allocator) {
+	std::cout << REFERENCE_HEADER;
+	int psize;
+	zk::map<T, U> mymap;
+	typename zk::map<T, U>::value_type* p;
+	p = mymap.get_allocator().allocate(5);
+	psize = static_cast<int>(sizeof(typename zk::map<T, U>::value_type) * 5);
+	std::cout << "The allocated array has a size of " << psize << " bytes.\n";
+	mymap.get_allocator().deallocate(p, 5);
+	delete_structs();
+}
+
+MAP_TEST(relational_operators) {
+	std::cout << REFERENCE_HEADER;
+	zk::map<T, U> alice;
+	zk::map<T, U> bob;
+	zk::map<T, U> eve;
+	assign_entry(alice, 1, 97);
+	assign_entry(alice, 2, 98);
+	assign_entry(alice, 3, 99);
+	assign_entry(bob, 7, 90);
+	assign_entry(bob, 8, 89);
+	assign_entry(bob, 9, 88);
+	assign_entry(bob, 10, 87);
+	assign_entry(eve, 1, 97);
+	assign_entry(eve, 2, 98);
+	assign_entry(eve, 3, 99);
+	// Deliberately left set: the report shows booleans as words from here on.
+	std::cout << std::boolalpha;
+	std::cout << "alice == bob returns " << (alice == bob) << '\n';
+	std::cout << "alice != bob returns " << (alice != bob) << '\n';
+	std::cout << "alice <  bob returns " << (alice < bob) << '\n';
+	std::cout << "alice <= bob returns " << (alice <= bob) << '\n';
+	std::cout << "alice >  bob returns " << (alice > bob) << '\n';
+	std::cout << "alice >= bob returns " << (alice >= bob) << '\n';
+	std::cout << '\n';
+	std::cout << "alice == eve returns " << (alice == eve) << '\n';
+	std::cout << "alice != eve returns " << (alice != eve) << '\n';
+	std::cout << "alice <  eve returns " << (alice < eve) << '\n';
+	std::cout << "alice <= eve returns " << (alice <= eve) << '\n';
+	std::cout << "alice >  eve returns " << (alice > eve) << '\n';
+	std::cout << "alice >= eve returns " << (alice >= eve) << '\n';
+	delete_structs();
+}
+
+MAP_TEST(swap_non_member) {
+	std::cout << REFERENCE_HEADER;
+	zk::map<T, U> alice;
+	zk::map<T, U> bob;
+	assign_entry(alice, 1, 97);
+	assign_entry(alice, 2, 98);
+	assign_entry(alice, 3, 99);
+	assign_entry(bob, 7, 90);
+	assign_entry(bob, 8, 89);
+	assign_entry(bob, 9, 88);
+	assign_entry(bob, 10, 87);
+	print(alice, "alice");
+	print(bob, "bob");
+	std::cout << "-- SWAP\n";
+	// zk offers no swap for maps: argument lookup lands on the generic std::swap.
+	swap(alice, bob);
+	print(alice, "alice");
+	print(bob, "bob");
 	delete_structs();
 }
