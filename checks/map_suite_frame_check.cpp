@@ -3,67 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "expected_text.hpp"
 #include "main.hpp"
 #include "report.hpp"
 
 namespace {
 
-enum Mapped { kInt, kChar, kText, kObject };
-
-struct PairType {
-	const char* label;
-	bool char_key;
-	Mapped mapped;
-};
-
-// Registration order of every map test.
-const PairType kPairs[8] = {
-    {"char, int", true, kInt},    {"char, char", true, kChar}, {"char, std::string", true, kText},
-    {"char, mystruct*", true, kObject}, {"int, int", false, kInt},   {"int, char", false, kChar},
-    {"int, std::string", false, kText}, {"int, mystruct*", false, kObject},
-};
-
-std::string decimal(long n) {
-	return std::to_string(n);
-}
-
-// The test character made from a number, independently of the harness.
-char folded(int n) {
-	if (n >= 33 && n <= 126)
-		return static_cast<char>(n);
-	return static_cast<char>(n % 94 + 33);
-}
-
-std::string key_text(const PairType& p, int code) {
-	return p.char_key ? std::string(1, folded(code)) : decimal(code);
-}
-
-std::string value_text(const PairType& p, int n) {
-	switch (p.mapped) {
-		case kChar:
-			return std::string(1, folded(n));
-		case kObject:
-			return decimal(n) + "," + decimal(n);
-		default:
-			return decimal(n);
-	}
-}
-
-struct Entry {
-	int key;
-	int value;
-};
-
-std::string listing(const std::string& name, const PairType& p, const std::vector<Entry>& entries) {
-	std::string out = "\n" + name + ":(map)\n";
-	for (std::size_t i = 0; i < entries.size(); ++i)
-		out += "[" + decimal(static_cast<long>(i)) + "]" + key_text(p, entries[i].key) + ":" +
-		       value_text(p, entries[i].value) + " ";
-	return out + "\nsize:" + decimal(static_cast<long>(entries.size())) + "\n";
-}
+using expected::Entries;
+using expected::map_listing;
+using expected::map_pairs;
+using expected::PairType;
 
 std::string listing_of_lines(const std::string& name, const std::string& element_line, int size) {
-	return "\n" + name + ":(map)\n" + element_line + " \nsize:" + decimal(size) + "\n";
+	return "\n" + name + ":(map)\n" + element_line + " \nsize:" + std::to_string(size) + "\n";
 }
 
 // Runs one registration function alone and compares the whole report with
@@ -71,17 +23,17 @@ std::string listing_of_lines(const std::string& name, const std::string& element
 template <class Body>
 void expect_report(const std::string& title, void (*registration)(), Body body) {
 	delete_structs();
-	std::string expected = report::group_header(1, 1, title);
-	for (const PairType& p : kPairs)
-		expected += report::test_header(p.label) + body(p);
-	expected += "\n";
-	EXPECT_EQ(report::run(registration), expected);
+	std::string want = report::group_header(1, 1, title);
+	for (const PairType& p : map_pairs)
+		want += report::test_header(p.label) + body(p);
+	want += "\n";
+	EXPECT_TRUE(expected::same_report(report::run(registration), want));
 	EXPECT_TRUE(mem_list.empty()) << title << " left mystructs behind";
 	delete_structs();
 }
 
 std::string row(const PairType& p, const char* const (&rows)[8]) {
-	return rows[&p - kPairs];
+	return rows[&p - map_pairs];
 }
 
 TEST(MapSuiteReport, Simple) {
@@ -93,9 +45,9 @@ TEST(MapSuiteReport, Simple) {
 }
 
 std::string constructor_body(const PairType& p) {
-	std::vector<Entry> abcd = {{97, 10}, {98, 30}, {99, 50}, {100, 70}};
-	return report::reference + listing("first", p, abcd) + listing("second", p, abcd) +
-	       listing("third", p, abcd);
+	Entries abcd = {{97, 10}, {98, 30}, {99, 50}, {100, 70}};
+	return report::reference + map_listing(p, "first", abcd) + map_listing(p, "second", abcd) +
+	       map_listing(p, "third", abcd);
 }
 
 TEST(MapSuiteReport, Constructor) {
@@ -103,10 +55,10 @@ TEST(MapSuiteReport, Constructor) {
 }
 
 std::string assignation_body(const PairType& p) {
-	std::vector<Entry> xyz = {{120, 8}, {121, 16}, {122, 32}};
-	std::vector<Entry> none;
-	return report::reference + listing("first", p, xyz) + listing("second", p, none) +
-	       "Size of first: 0\nSize of second: 3\n" + listing("first", p, none) + listing("second", p, xyz);
+	Entries xyz = {{120, 8}, {121, 16}, {122, 32}};
+	Entries none;
+	return report::reference + map_listing(p, "first", xyz) + map_listing(p, "second", none) +
+	       "Size of first: 0\nSize of second: 3\n" + map_listing(p, "first", none) + map_listing(p, "second", xyz);
 }
 
 TEST(MapSuiteReport, OperatorAssignation) {
@@ -157,8 +109,8 @@ TEST(MapSuiteReport, RendWritesWhatRbeginWrites) {
 TEST(MapSuiteReport, Empty) {
 	expect_report("tests_map_empty", tests_map_empty, [](const PairType& p) {
 		std::string out = report::reference;
-		for (Entry e : {Entry{97, 10}, Entry{98, 20}, Entry{99, 30}})
-			out += key_text(p, e.key) + " => " + value_text(p, e.value) + "\n";
+		for (const auto& e : Entries{{97, 10}, {98, 20}, {99, 30}})
+			out += expected::arrow_line(p, e.first, e.second);
 		return out;
 	});
 }
@@ -166,7 +118,7 @@ TEST(MapSuiteReport, Empty) {
 TEST(MapSuiteReport, Size) {
 	expect_report("tests_map_size", tests_map_size, [](const PairType& p) {
 		return report::reference + "mymap.size() is 3\n" +
-		       listing("mymap", p, {{97, 101}, {98, 202}, {99, 302}});
+		       map_listing(p, "mymap", {{97, 101}, {98, 202}, {99, 302}});
 	});
 }
 
@@ -180,26 +132,25 @@ TEST(MapSuiteReport, OperatorAccess) {
 	struct Lines {
 		const char* a;
 		const char* b;
-		std::string d_value;
 	};
 	const Lines by_mapped[4] = {
-	    {"65", "97", "0"},
-	    {"A", "a", std::string(1, '\0')},
-	    {"An element", "another element", ""},
-	    {"65,65", "97,97", "NULL"},
+	    {"65", "97"},
+	    {"A", "a"},
+	    {"An element", "another element"},
+	    {"65,65", "97,97"},
 	};
 	expect_report("tests_map_operator_access", tests_map_operator_access, [&](const PairType& p) {
 		const Lines& l = by_mapped[p.mapped];
 		return report::reference + "mymap['a'] is " + l.a + "\nmymap['b'] is " + l.b + "\nmymap['c'] is " +
-		       l.b + "\nmymap['d'] is " + l.d_value + "\nmymap now contains 4 elements.\n";
+		       l.b + "\nmymap['d'] is " + expected::default_text(p.mapped) + "\nmymap now contains 4 elements.\n";
 	});
 }
 
 TEST(MapSuiteReport, Insert) {
 	expect_report("tests_map_insert", tests_map_insert, [](const PairType& p) {
-		return report::reference + "element 'z' already existed with a value of " + value_text(p, 200) + "\n" +
-		       listing("mymap", p, {{97, 100}, {98, 300}, {99, 400}, {122, 200}}) +
-		       listing("anothermap", p, {{97, 100}, {98, 300}});
+		return report::reference + "element 'z' already existed with a value of " + expected::text(p.mapped, 200) +
+		       "\n" + map_listing(p, "mymap", {{97, 100}, {98, 300}, {99, 400}, {122, 200}}) +
+		       map_listing(p, "anothermap", {{97, 100}, {98, 300}});
 	});
 }
 
@@ -231,7 +182,7 @@ TEST(MapSuiteRegistration, OneGroupOfEightLabelledTests) {
 		ASSERT_EQ(test_list[0].size(), 8u) << r.title;
 		for (std::size_t i = 0; i < 8; ++i) {
 			EXPECT_EQ(test_list[0][i]->title, r.title);
-			EXPECT_EQ(test_list[0][i]->type, kPairs[i].label) << r.title;
+			EXPECT_EQ(test_list[0][i]->type, map_pairs[i].label) << r.title;
 			delete test_list[0][i];
 		}
 		test_list.clear();

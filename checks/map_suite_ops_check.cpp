@@ -2,64 +2,20 @@
 
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "expected_text.hpp"
 #include "main.hpp"
 #include "report.hpp"
 
 namespace {
 
-// The expected text is rendered here from key codes and value numbers by the
-// report's own rules, independently of the runner's val() and print().
-
-enum Kind { Int, Char, Text, Struct };
-
-struct PairType {
-	const char* label;
-	Kind key;
-	Kind value;
-};
-
-// In the runner's registration order.
-const PairType pair_types[] = {
-    {"char, int", Char, Int},        {"char, char", Char, Char},
-    {"char, std::string", Char, Text}, {"char, mystruct*", Char, Struct},
-    {"int, int", Int, Int},          {"int, char", Int, Char},
-    {"int, std::string", Int, Text},   {"int, mystruct*", Int, Struct},
-};
-
-std::string folded_char(int n) {
-	int code = (n >= 33 && n <= 126) ? n : n % 94 + 33;
-	return std::string(1, static_cast<char>(code));
-}
-
-std::string written(Kind kind, int n) {
-	switch (kind) {
-	case Char:
-		return folded_char(n);
-	case Struct:
-		return std::to_string(n) + "," + std::to_string(n);
-	default:
-		return std::to_string(n);
-	}
-}
-
-typedef std::vector<std::pair<int, int> > Entries;
-
-// Entries are given in ascending key order; every key set used below sorts
-// the same as characters and as numbers.
-std::string listing(const PairType& p, const std::string& name, const Entries& entries) {
-	std::string out = "\n" + name + ":(map)\n";
-	for (std::size_t i = 0; i < entries.size(); ++i)
-		out += "[" + std::to_string(i) + "]" + written(p.key, entries[i].first) + ":" +
-		       written(p.value, entries[i].second) + " ";
-	return out + "\nsize:" + std::to_string(entries.size()) + "\n";
-}
-
-std::string arrow_line(const PairType& p, int key, int value) {
-	return written(p.key, key) + " => " + written(p.value, value) + "\n";
-}
+using expected::arrow_line;
+using expected::Entries;
+using expected::PairType;
+using expected::map_listing;
+using expected::map_pairs;
+using expected::text;
 
 std::string arrow_lines(const PairType& p, const Entries& entries) {
 	std::string out;
@@ -75,16 +31,16 @@ Outcomes one(const std::string& body) {
 }
 
 Outcomes erase_body(const PairType& p) {
-	return one(listing(p, "mymap", {{97, 10}, {100, 40}}));
+	return one(map_listing(p, "mymap", {{97, 10}, {100, 40}}));
 }
 
 Outcomes swap_body(const PairType& p) {
-	return one(listing(p, "foo", {{97, 11}, {98, 22}, {99, 33}}) + listing(p, "bar", {{120, 100}, {121, 200}}));
+	return one(map_listing(p, "foo", {{97, 11}, {98, 22}, {99, 33}}) + map_listing(p, "bar", {{120, 100}, {121, 200}}));
 }
 
 Outcomes clear_body(const PairType& p) {
-	return one(listing(p, "mymap", {{120, 100}, {121, 200}, {122, 300}}) +
-	           listing(p, "mymap", {{97, 1101}, {98, 2202}}));
+	return one(map_listing(p, "mymap", {{120, 100}, {121, 200}, {122, 300}}) +
+	           map_listing(p, "mymap", {{97, 1101}, {98, 2202}}));
 }
 
 Outcomes key_comp_body(const PairType& p) {
@@ -96,21 +52,21 @@ Outcomes value_comp_body(const PairType& p) {
 }
 
 Outcomes find_body(const PairType& p) {
-	return one("elements in mymap:\na => " + written(p.value, 50) + "\nc => " + written(p.value, 150) +
-	           "\nd => " + written(p.value, 200) + "\n");
+	return one("elements in mymap:\na => " + text(p.mapped, 50) + "\nc => " + text(p.mapped, 150) +
+	           "\nd => " + text(p.mapped, 200) + "\n");
 }
 
 Outcomes count_body(const PairType& p) {
 	std::string out;
 	for (int k = 97; k < 104; ++k) {
 		bool present = k == 97 || k == 99 || k == 102;
-		out += written(p.key, k) + (present ? " is an element of mymap.\n" : " is not an element of mymap.\n");
+		out += text(p.key, k) + (present ? " is an element of mymap.\n" : " is not an element of mymap.\n");
 	}
 	return one(out);
 }
 
 Outcomes bounds_erase_body(const PairType& p) {
-	return one(listing(p, "mymap", {{97, 20}, {101, 100}}));
+	return one(map_listing(p, "mymap", {{97, 20}, {101, 100}}));
 }
 
 Outcomes equal_range_body(const PairType& p) {
@@ -123,17 +79,17 @@ static_assert(sizeof(void*) == 8 && sizeof(std::string) == 32, "sizes below are 
 
 Outcomes get_allocator_body(const PairType& p) {
 	int bytes = 0;
-	switch (p.value) {
-	case Int:
+	switch (p.mapped) {
+	case expected::Int:
 		bytes = 40;
 		break;
-	case Char:
-		bytes = p.key == Char ? 10 : 40;
+	case expected::Char:
+		bytes = p.key == expected::Char ? 10 : 40;
 		break;
-	case Text:
+	case expected::Text:
 		bytes = 200;
 		break;
-	case Struct:
+	case expected::Ptr:
 		bytes = 80;
 		break;
 	}
@@ -155,7 +111,7 @@ Outcomes relational_body(const PairType& p) {
 	static const bool alice_lower[6] = {false, true, true, true, false, false};
 	static const bool alice_higher[6] = {false, true, false, false, true, true};
 	std::string first = report::reference + comparisons("bob", against_bob) + "\n";
-	if (p.value != Struct)
+	if (p.mapped != expected::Ptr)
 		return Outcomes(1, first + comparisons("eve", equal));
 	return Outcomes{first + comparisons("eve", alice_lower), first + comparisons("eve", alice_higher)};
 }
@@ -163,8 +119,8 @@ Outcomes relational_body(const PairType& p) {
 Outcomes swap_non_member_body(const PairType& p) {
 	Entries a = {{1, 97}, {2, 98}, {3, 99}};
 	Entries b = {{7, 90}, {8, 89}, {9, 88}, {10, 87}};
-	return one(listing(p, "alice", a) + listing(p, "bob", b) + "-- SWAP\n" + listing(p, "alice", b) +
-	           listing(p, "bob", a));
+	return one(map_listing(p, "alice", a) + map_listing(p, "bob", b) + "-- SWAP\n" + map_listing(p, "alice", b) +
+	           map_listing(p, "bob", a));
 }
 
 struct Case {
@@ -193,7 +149,7 @@ const Case cases[] = {
 // its eight tests allow.
 std::vector<std::string> allowed_reports(const Case& c) {
 	std::vector<std::string> reports(1, report::group_header(1, 1, std::string("tests_map_") + c.name));
-	for (const PairType& p : pair_types) {
+	for (const PairType& p : map_pairs) {
 		Outcomes bodies = c.body(p);
 		std::vector<std::string> next;
 		for (const std::string& head : reports)
@@ -215,38 +171,32 @@ class MapSuiteOpsReport : public ::testing::TestWithParam<Case> {};
 TEST_P(MapSuiteOpsReport, IsOneTheGroupMayWrite) {
 	const Case& c = GetParam();
 	std::string actual = report::run(c.registration);
-	std::vector<std::string> allowed = allowed_reports(c);
-	bool found = false;
-	for (const std::string& r : allowed)
-		found = found || r == actual;
-	if (!found) {
-		EXPECT_EQ(actual, allowed.front()) << allowed.size() << " reports would be accepted; showing the first";
-	}
+	EXPECT_TRUE(expected::one_of(actual, allowed_reports(c)));
 	EXPECT_TRUE(mem_list.empty()) << "every test frees its values before it ends";
 }
 
 INSTANTIATE_TEST_SUITE_P(MapSuiteOps, MapSuiteOpsReport, ::testing::ValuesIn(cases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-// The rendering rules above against lines written out in full for the
+// The shared rendering rules against lines written out in full for the
 // character pairs, whose folding is the easiest to get wrong.
 TEST(MapSuiteOpsExpectations, RulesReproduceWrittenOutLines) {
-	const PairType& cc = pair_types[1];
-	const PairType& ci = pair_types[0];
-	const PairType& ic = pair_types[5];
-	EXPECT_EQ(listing(cc, "m", {{97, 10}, {100, 40}}), "\nm:(map)\n[0]a:+ [1]d:( \nsize:2\n");
-	EXPECT_EQ(listing(cc, "m", {{97, 11}, {98, 22}, {99, 33}}), "\nm:(map)\n[0]a:, [1]b:7 [2]c:! \nsize:3\n");
-	EXPECT_EQ(listing(ic, "m", {{120, 100}, {121, 200}, {122, 300}}),
+	const PairType& cc = map_pairs[1];
+	const PairType& ci = map_pairs[0];
+	const PairType& ic = map_pairs[5];
+	EXPECT_EQ(map_listing(cc, "m", {{97, 10}, {100, 40}}), "\nm:(map)\n[0]a:+ [1]d:( \nsize:2\n");
+	EXPECT_EQ(map_listing(cc, "m", {{97, 11}, {98, 22}, {99, 33}}), "\nm:(map)\n[0]a:, [1]b:7 [2]c:! \nsize:3\n");
+	EXPECT_EQ(map_listing(ic, "m", {{120, 100}, {121, 200}, {122, 300}}),
 	          "\nm:(map)\n[0]120:d [1]121:- [2]122:3 \nsize:3\n");
-	EXPECT_EQ(listing(cc, "m", {{97, 1101}, {98, 2202}}), "\nm:(map)\n[0]a:d [1]b:I \nsize:2\n");
-	EXPECT_EQ(listing(ci, "m", {{1, 97}, {2, 98}, {3, 99}}), "\nm:(map)\n[0]\":97 [1]#:98 [2]$:99 \nsize:3\n");
-	EXPECT_EQ(listing(cc, "m", {{7, 90}, {8, 89}, {9, 88}, {10, 87}}),
+	EXPECT_EQ(map_listing(cc, "m", {{97, 1101}, {98, 2202}}), "\nm:(map)\n[0]a:d [1]b:I \nsize:2\n");
+	EXPECT_EQ(map_listing(ci, "m", {{1, 97}, {2, 98}, {3, 99}}), "\nm:(map)\n[0]\":97 [1]#:98 [2]$:99 \nsize:3\n");
+	EXPECT_EQ(map_listing(cc, "m", {{7, 90}, {8, 89}, {9, 88}, {10, 87}}),
 	          "\nm:(map)\n[0](:Z [1]):Y [2]*:X [3]+:W \nsize:4\n");
 	EXPECT_EQ(arrow_lines(cc, {{120, 1001}, {121, 2002}, {122, 3003}}), "x => ^\ny => =\nz => z\n");
-	EXPECT_EQ(written(Char, 50) + written(Char, 150) + written(Char, 200), "2Y-");
-	EXPECT_EQ(listing(cc, "m", {{97, 20}, {101, 100}}), "\nm:(map)\n[0]a:5 [1]e:d \nsize:2\n");
+	EXPECT_EQ(text(expected::Char, 50) + text(expected::Char, 150) + text(expected::Char, 200), "2Y-");
+	EXPECT_EQ(map_listing(cc, "m", {{97, 20}, {101, 100}}), "\nm:(map)\n[0]a:5 [1]e:d \nsize:2\n");
 	EXPECT_EQ(arrow_line(cc, 99, 30), "c => ?\n");
-	EXPECT_EQ(written(Struct, 10), "10,10");
+	EXPECT_EQ(text(expected::Ptr, 10), "10,10");
 }
 
 // Writes two booleans with whatever flags std::cout has at that moment.

@@ -1,46 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "expected_text.hpp"
 #include "main.hpp"
 #include "report.hpp"
 
 namespace {
 
-enum Kind { Int, Char, Text, Ptr };
-const Kind kinds[] = {Int, Char, Text, Ptr};
-
-// The character a test value stands for: printable non-blank codes as they
-// are, everything else folded by the truncating remainder of 94.
-char char_of(int n) {
-	if (n >= 33 && n <= 126)
-		return static_cast<char>(n);
-	return static_cast<char>(n % 94 + 33);
-}
-
-// How the element made from n is written to the report.
-std::string elem(Kind k, int n) {
-	switch (k) {
-	case Char:
-		return std::string(1, char_of(n));
-	case Ptr:
-		return std::to_string(n) + "," + std::to_string(n);
-	default:
-		return std::to_string(n);
-	}
-}
-
-std::string printed(Kind k, const std::string& name, const std::vector<int>& values, std::size_t capacity) {
-	std::string out = "\n" + name + ":(vector)\n";
-	for (std::size_t i = 0; i < values.size(); ++i)
-		out += "[" + std::to_string(i) + "]" + elem(k, values[i]) + " ";
-	return out + "\nsize:" + std::to_string(values.size()) + " capacty:" + std::to_string(capacity) + "\n";
-}
+using expected::Kind;
+using expected::text;
+using expected::vector_listing;
 
 // from, from +/- 1, ... to, counting down when to < from.
 std::vector<int> range(int from, int to) {
@@ -54,39 +28,39 @@ std::vector<int> range(int from, int to) {
 std::string joined(Kind k, const std::vector<int>& values, const std::string& before, const std::string& after) {
 	std::string out;
 	for (int n : values)
-		out += before + elem(k, n) + after;
+		out += before + text(k, n) + after;
 	return out;
 }
 
 using report::section;
 
 std::string constructor_body(Kind k) {
-	return report::reference + printed(k, "fifth", {16, 2, 77, 29}, 4);
+	return report::reference + vector_listing(k, "fifth", {16, 2, 77, 29}, 4);
 }
 
 std::string operator_assignation_body(Kind k) {
 	return report::reference + "Size of foo: 0\n" + "Size of bar: 3\n" + section("more informations") +
-	       printed(k, "foo", {}, 3) + printed(k, "bar", {0, 0, 0}, 5);
+	       vector_listing(k, "foo", {}, 3) + vector_listing(k, "bar", {0, 0, 0}, 5);
 }
 
 std::string begin_end_body(Kind k) {
-	return report::reference_colon + printed(k, "myvector", range(1, 5), 8);
+	return report::reference_colon + vector_listing(k, "myvector", range(1, 5), 8);
 }
 
 std::string rbegin_rend_body(Kind k) {
-	return report::reference_colon + printed(k, "myvector", range(5, 1), 5);
+	return report::reference_colon + vector_listing(k, "myvector", range(5, 1), 5);
 }
 
 std::string assign_body(Kind k) {
 	return report::reference_colon + "Size of first: 7\n" + "Size of second: 5\n" + "Size of third: 3\n" +
 	       section("capacity tests of assignation :") + "capacity before assignation : 0\n" +
-	       "\nassign 1\n" + printed(k, "myvector", std::vector<int>(1, 12), 1) +
-	       "\nassign 3\n" + printed(k, "myvector", std::vector<int>(3, 12), 3) +
-	       "\nassign 7268\n" + printed(k, "myvector", std::vector<int>(7268, 12), 7268) +
+	       "\nassign 1\n" + vector_listing(k, "myvector", std::vector<int>(1, 12), 1) +
+	       "\nassign 3\n" + vector_listing(k, "myvector", std::vector<int>(3, 12), 3) +
+	       "\nassign 7268\n" + vector_listing(k, "myvector", std::vector<int>(7268, 12), 7268) +
 	       section("tests of iterators :") +
-	       "\nassign 1\n" + printed(k, "it_vector", std::vector<int>(1, 12), 1) +
-	       "\nassign 0\n" + printed(k, "it_vector", {}, 1) +
-	       "\nassign 266 - 13 - 172 = 81\n" + printed(k, "it_vector", std::vector<int>(81, 1), 81);
+	       "\nassign 1\n" + vector_listing(k, "it_vector", std::vector<int>(1, 12), 1) +
+	       "\nassign 0\n" + vector_listing(k, "it_vector", {}, 1) +
+	       "\nassign 266 - 13 - 172 = 81\n" + vector_listing(k, "it_vector", std::vector<int>(81, 1), 81);
 }
 
 std::string get_allocator_body(Kind k) {
@@ -94,16 +68,16 @@ std::string get_allocator_body(Kind k) {
 }
 
 std::string reverse_iterators_body(Kind k) {
-	const std::string fourth = "The fourth element from the end is: " + elem(k, 6) + "\n";
+	const std::string fourth = "The fourth element from the end is: " + text(k, 6) + "\n";
 	return report::reference + section("::constructor ::operator* ::operator++(val)") +
 	       "myvector:" + joined(k, range(9, 0), " ", "") + "\n" +
 	       section("::operator++") + "myvector:\n" +
 	       section("::base") + "myvector:" + joined(k, range(0, 9), " ", "") + "\n" +
 	       section("::operator+") + fourth +
-	       section("::operator+=") + "The third element from the end is: " + elem(k, 7) + "\n" +
-	       section("::operator-") + "myvector.rend()-3 points to: " + elem(k, 2) + "\n" +
+	       section("::operator+=") + "The third element from the end is: " + text(k, 7) + "\n" +
+	       section("::operator-") + "myvector.rend()-3 points to: " + text(k, 2) + "\n" +
 	       section("::operator--") + joined(k, range(9, 0), "", " ") + "\n" + joined(k, range(0, 9), "", " ") + "\n" +
-	       section("::operator-=") + "rev_it_minus_equal now points to: " + elem(k, 3) + "\n" +
+	       section("::operator-=") + "rev_it_minus_equal now points to: " + text(k, 3) + "\n" +
 	       section("::operator->") + "3 three\n2 two\n1 one\n" +
 	       section("::operator[]") + fourth +
 	       section("::operator- non-member") + "myvector has 10 elements.\n" +
@@ -132,43 +106,15 @@ const Row rows[] = {
     {"tests_vector_reverse_iterators", tests_vector_reverse_iterators, reverse_iterators_body},
 };
 
-std::string escaped(const std::string& s) {
-	std::ostringstream o;
-	for (unsigned char c : s) {
-		if (c == '\n')
-			o << "\\n";
-		else if (c < 0x20 || c >= 0x7f)
-			o << "\\x" << std::hex << static_cast<int>(c) << std::dec;
-		else
-			o << c;
-	}
-	return o.str();
-}
-
-// The reports run to some hundred kilobytes: show where they part, not all of them.
-::testing::AssertionResult same_report(const std::string& actual, const std::string& expected) {
-	if (actual == expected)
-		return ::testing::AssertionSuccess();
-	std::size_t at = std::mismatch(actual.begin(), actual.begin() + std::min(actual.size(), expected.size()),
-	                               expected.begin())
-	                     .first -
-	                 actual.begin();
-	std::size_t from = at < 120 ? 0 : at - 120;
-	return ::testing::AssertionFailure()
-	       << "reports differ at byte " << at << " (sizes " << actual.size() << " vs " << expected.size()
-	       << ")\n  actual:   ..." << escaped(actual.substr(from, 240)) << "\n  expected: ..."
-	       << escaped(expected.substr(from, 240));
-}
-
 class VectorSuiteReport : public ::testing::TestWithParam<Row> {};
 
 TEST_P(VectorSuiteReport, WholeReportOfOneRegistration) {
 	const Row& row = GetParam();
 	std::vector<std::string> bodies;
-	for (Kind k : kinds)
+	for (Kind k : expected::vector_kinds)
 		bodies.push_back(row.body(k));
-	const std::string expected = report::single_group(row.name, report::vector_labels, bodies);
-	EXPECT_TRUE(same_report(report::run(row.registration), expected));
+	const std::string want = report::single_group(row.name, report::vector_labels, bodies);
+	EXPECT_TRUE(expected::same_report(report::run(row.registration), want));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tests, VectorSuiteReport, ::testing::ValuesIn(rows),

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "expected_text.hpp"
 #include "main.hpp"
 #include "report.hpp"
 
@@ -15,7 +16,11 @@
 
 namespace {
 
-enum Kind { kInt, kChar, kString, kStruct };
+using expected::Kind;
+using expected::char_code;
+using expected::default_text;
+using expected::text;
+using expected::vector_listing;
 
 struct TypeRow {
 	Kind kind;
@@ -24,60 +29,27 @@ struct TypeRow {
 
 // In registration order: int, char, std::string, mystruct*.
 const TypeRow kTypes[] = {
-    {kInt, 4611686018427387903ull},
-    {kChar, 18446744073709551615ull},
-    {kString, 576460752303423487ull},
-    {kStruct, 2305843009213693951ull},
+    {expected::Int, 4611686018427387903ull},
+    {expected::Char, 18446744073709551615ull},
+    {expected::Text, 576460752303423487ull},
+    {expected::Ptr, 2305843009213693951ull},
 };
-
-int char_code(int n) {
-	return (n >= 33 && n <= 126) ? n : n % 94 + 33;
-}
-
-// The element made from n, as the stream writes it.
-std::string el(Kind k, int n) {
-	switch (k) {
-		case kChar:
-			return std::string(1, static_cast<char>(char_code(n)));
-		case kStruct:
-			return std::to_string(n) + "," + std::to_string(n);
-		default:
-			return std::to_string(n);
-	}
-}
-
-// The default-constructed element, as the stream writes it.
-std::string def(Kind k) {
-	switch (k) {
-		case kInt:
-			return "0";
-		case kChar:
-			return std::string(1, '\0');
-		case kString:
-			return "";
-		default:
-			return "NULL";
-	}
-}
 
 // What toi() gives back for the element made from n.
 int back_to_int(Kind k, int n) {
-	return k == kChar ? char_code(n) : n;
+	return k == expected::Char ? char_code(n) : n;
 }
 
 typedef std::vector<std::string> Elems;
 
 Elems els(Kind k, std::initializer_list<int> ns) {
-	Elems out;
-	for (int n : ns)
-		out.push_back(el(k, n));
-	return out;
+	return expected::texts(k, ns);
 }
 
 Elems els_range(Kind k, int first, int last) {
 	Elems out;
 	for (int n = first; n <= last; ++n)
-		out.push_back(el(k, n));
+		out.push_back(text(k, n));
 	return out;
 }
 
@@ -90,42 +62,36 @@ Elems operator+(Elems a, const Elems& b) {
 	return a;
 }
 
-std::string printed(const std::string& name, const Elems& elems, std::size_t capacity) {
-	std::string out = "\n" + name + ":(vector)\n";
-	for (std::size_t i = 0; i < elems.size(); ++i)
-		out += "[" + std::to_string(i) + "]" + elems[i] + " ";
-	return out + "\nsize:" + std::to_string(elems.size()) + " capacty:" + std::to_string(capacity) + "\n";
-}
-
 const std::string& R = report::reference_colon;
 
 std::string size_body(const TypeRow& t) {
 	Kind k = t.kind;
 	return R + "0. size: 0\n1. size: 10\n2. size: 20\n3. size: 19\n" +
-	       printed("myarr", els_range(k, 0, 9) + copies(9, el(k, 100)), 20);
+	       vector_listing("myarr", els_range(k, 0, 9) + copies(9, text(k, 100)), 20);
 }
 
 std::string max_size_body(const TypeRow& t) {
 	return R + "size: 100\ncapacity: 128\nmax_size: " + std::to_string(t.max_size) + "\n" +
-	       printed("myvector", els_range(t.kind, 0, 99), 128);
+	       vector_listing("myvector", els_range(t.kind, 0, 99), 128);
 }
 
 std::string resize_body(const TypeRow& t) {
 	Kind k = t.kind;
-	Elems ones = copies(10, el(k, 1));
-	std::string out = R + printed("myvector", els_range(k, 1, 5) + copies(3, el(k, 100)) + copies(4, def(k)), 16);
+	Elems ones = copies(10, text(k, 1));
+	std::string out = R + vector_listing("myvector",
+	                                     els_range(k, 1, 5) + copies(3, text(k, 100)) + copies(4, default_text(k)), 16);
 	out += report::section("test size and capacity 1 :") + "size: 0 - capacity: 0\n\n";
-	out += "assign(10, 1)\n" + printed("vector2", ones, 10) + "\n";
+	out += "assign(10, 1)\n" + vector_listing("vector2", ones, 10) + "\n";
 	const struct {
 		int n;
 		std::size_t capacity;
 	} passes[] = {{15, 20}, {10, 20}, {19, 20}, {20, 20}, {21, 40}};
 	for (const auto& p : passes)
-		out += "resize(" + std::to_string(p.n) + ")\n" + printed("vector2", ones + copies(p.n - 10, def(k)), p.capacity) +
-		       "\n";
+		out += "resize(" + std::to_string(p.n) + ")\n" +
+		       vector_listing("vector2", ones + copies(p.n - 10, default_text(k)), p.capacity) + "\n";
 	out += report::section("test size and capacity 2 :") + "size: 0 - capacity: 0\n\n";
-	out += "assign(10, 1)\n" + printed("vector3", ones, 10) + "\n";
-	out += "resize(21)\n" + printed("vector3", ones + copies(11, def(k)), 21) + "\n";
+	out += "assign(10, 1)\n" + vector_listing("vector3", ones, 10) + "\n";
+	out += "resize(21)\n" + vector_listing("vector3", ones + copies(11, default_text(k)), 21) + "\n";
 	return out;
 }
 
@@ -152,17 +118,18 @@ std::string reserve_body(const TypeRow&) {
 std::string operator_access_body(const TypeRow& t) {
 	Elems reversed;
 	for (int n = 9; n >= 0; --n)
-		reversed.push_back(el(t.kind, n));
-	return R + printed("myvector", reversed, 10);
+		reversed.push_back(text(t.kind, n));
+	return R + vector_listing("myvector", reversed, 10);
 }
 
 std::string at_body(const TypeRow& t) {
-	return R + printed("myvector", els_range(t.kind, 0, 9), 10);
+	return R + vector_listing("myvector", els_range(t.kind, 0, 9), 10);
 }
 
 // back's test reads front() as well, so both share this report.
 std::string front_body(const TypeRow& t) {
-	return R + "myvector.front() is now " + el(t.kind, 78) + "\n" + printed("myvector", els(t.kind, {78, 16}), 2);
+	return R + "myvector.front() is now " + text(t.kind, 78) + "\n" +
+	       vector_listing("myvector", els(t.kind, {78, 16}), 2);
 }
 
 std::size_t big_push_back_capacity(int i) {
@@ -180,10 +147,10 @@ std::string push_back_body(const TypeRow& t) {
 	o << R;
 	Elems elems;
 	for (int i = 0; i < 11; ++i) {
-		elems.push_back(el(k, table[i]));
+		elems.push_back(text(k, table[i]));
 		o << "[capacity : " << std::setw(2) << capacities[i] << "] " << elems.back() << "\n";
 	}
-	o << printed("myvector", elems, 16) << report::section("big push back :");
+	o << vector_listing("myvector", elems, 16) << report::section("big push back :");
 	for (int i = 0; i < 72363; ++i)
 		o << "[" << i << ":" << big_push_back_capacity(i) << "] ";
 	o << "  -> size : 72374 , capacity :131072\n";
@@ -198,33 +165,37 @@ std::string pop_back_body(const TypeRow& t) {
 
 std::string insert_body(const TypeRow& t) {
 	Kind k = t.kind;
-	return R + printed("myvector", els(k, {501, 502, 503, 300, 300, 400, 400, 200, 100, 100, 100}), 12) +
+	return R + vector_listing("myvector", els(k, {501, 502, 503, 300, 300, 400, 400, 200, 100, 100, 100}), 12) +
 	       report::section("tests positions on insert(pos, value) :") + "size:3 capacity:3\n" +
-	       printed("myvector2", els(k, {200, 100, 100, 100}), 6) + "\nsize:3 capacity:3\n" +
-	       printed("myvector3", els(k, {100, 100, 100, 200}), 6) + "\nsize:3 capacity:3\n" +
-	       printed("myvector4", els(k, {100, 100, 200, 100}), 6) + report::section("tests insert(pos, size, value) :") +
-	       printed("myvector5", els(k, {100, 150, 200, 300, 400, 500, 550, 550, 600, 600}), 16) +
+	       vector_listing("myvector2", els(k, {200, 100, 100, 100}), 6) + "\nsize:3 capacity:3\n" +
+	       vector_listing("myvector3", els(k, {100, 100, 100, 200}), 6) + "\nsize:3 capacity:3\n" +
+	       vector_listing("myvector4", els(k, {100, 100, 200, 100}), 6) +
+	       report::section("tests insert(pos, size, value) :") +
+	       vector_listing("myvector5", els(k, {100, 150, 200, 300, 400, 500, 550, 550, 600, 600}), 16) +
 	       report::section("tests insert(pos, first, last) :") +
-	       printed("myvector6", els(k, {42, 42, 300, 400, 500, 550, 550, 42, 42, 42}), 10);
+	       vector_listing("myvector6", els(k, {42, 42, 300, 400, 500, 550, 550, 42, 42, 42}), 10);
 }
 
 std::string erase_body(const TypeRow& t) {
 	Kind k = t.kind;
 	Elems after_first = els_range(k, 1, 7) + els_range(k, 37, 100);
 	Elems after_second = els_range(k, 1, 7) + els_range(k, 37, 75) + els_range(k, 84, 100);
-	return R + printed("myvector", els(k, {4, 5, 7, 8, 9, 10}), 16) + report::section("test iterator bigger or equal :") +
-	       printed("vector2", els_range(k, 1, 100), 128) + "\nerase pos(7,36) :\n" + printed("vector2", after_first, 128) +
-	       "\nerase pos(46,54) :\n" + printed("vector2", after_second, 128) + "\nerase pos(7,7) :\n" +
-	       printed("vector2", after_second, 128);
+	return R + vector_listing("myvector", els(k, {4, 5, 7, 8, 9, 10}), 16) +
+	       report::section("test iterator bigger or equal :") + vector_listing("vector2", els_range(k, 1, 100), 128) +
+	       "\nerase pos(7,36) :\n" + vector_listing("vector2", after_first, 128) + "\nerase pos(46,54) :\n" +
+	       vector_listing("vector2", after_second, 128) + "\nerase pos(7,7) :\n" +
+	       vector_listing("vector2", after_second, 128);
 }
 
 // swap_non_member's test also goes through the member swap.
 std::string swap_body(const TypeRow& t) {
-	return R + printed("foo", copies(5, el(t.kind, 200)), 5) + printed("bar", copies(3, el(t.kind, 100)), 3);
+	return R + vector_listing("foo", copies(5, text(t.kind, 200)), 5) +
+	       vector_listing("bar", copies(3, text(t.kind, 100)), 3);
 }
 
 std::string clear_body(const TypeRow& t) {
-	return R + printed("myvector", els(t.kind, {100, 200, 300}), 4) + printed("myvector", els(t.kind, {1101, 2202}), 4);
+	return R + vector_listing("myvector", els(t.kind, {100, 200, 300}), 4) +
+	       vector_listing("myvector", els(t.kind, {1101, 2202}), 4);
 }
 
 std::string relational_lines(bool foo_first) {
@@ -235,11 +206,11 @@ std::string relational_lines(bool foo_first) {
 // foo holds three of val(100), bar two of val(200): the first elements decide.
 std::vector<std::string> relational_bodies(const TypeRow& t) {
 	switch (t.kind) {
-		case kInt:
+		case expected::Int:
 			return {R + relational_lines(100 < 200)};
-		case kChar:
+		case expected::Char:
 			return {R + relational_lines(char_code(100) < char_code(200))};
-		case kString:
+		case expected::Text:
 			return {R + relational_lines(std::string("100") < std::string("200"))};
 		default:
 			// Pointers compare by address, which the heap decides.
@@ -297,37 +268,6 @@ std::vector<std::string> expected_reports(const OpRow& row) {
 	return out;
 }
 
-std::string visible(const std::string& s) {
-	std::ostringstream o;
-	for (unsigned char c : s) {
-		if (c == '\n')
-			o << "\\n";
-		else if (c == '\\')
-			o << "\\\\";
-		else if (c < 0x20 || c >= 0x7f)
-			o << "\\x" << std::hex << std::setw(2) << std::setfill('0') << static_cast<int>(c) << std::dec;
-		else
-			o << c;
-	}
-	return o.str();
-}
-
-// The reports run to megabytes; a mismatch is shown around its first byte.
-::testing::AssertionResult matches_one(const std::vector<std::string>& expected, const std::string& actual) {
-	for (const auto& e : expected)
-		if (e == actual)
-			return ::testing::AssertionSuccess();
-	const std::string& e = expected.front();
-	std::size_t at = 0;
-	while (at < e.size() && at < actual.size() && e[at] == actual[at])
-		++at;
-	std::size_t from = at < 80 ? 0 : at - 80;
-	return ::testing::AssertionFailure()
-	       << "report differs from the first of " << expected.size() << " allowed form(s) at byte " << at
-	       << " (expected " << e.size() << " bytes, got " << actual.size() << ")\n  expected: ..."
-	       << visible(e.substr(from, 160)) << "\n  actual:   ..." << visible(actual.substr(from, 160));
-}
-
 void PrintTo(const OpRow& row, std::ostream* os) {
 	*os << row.op;
 }
@@ -338,7 +278,7 @@ TEST_P(VectorSuiteOpsReport, MatchesTheExpectedTextForEveryType) {
 	const OpRow& row = GetParam();
 	delete_structs();
 	std::string actual = report::run(row.registration);
-	EXPECT_TRUE(matches_one(expected_reports(row), actual));
+	EXPECT_TRUE(expected::one_of(actual, expected_reports(row)));
 	// Every test frees the values it made.
 	EXPECT_TRUE(mem_list.empty());
 }
