@@ -100,10 +100,12 @@ private:
 	void _increment_capacity(size_type n);
 	// Copy-constructs val into the raw slot p.
 	void _construct(value_type* p, const value_type& val);
-	// Makes room for n elements at position: the tail [position, end())
-	// moves up by n slots and _size grows by n. The n slots at position are
-	// left live but stale when they were live before, and raw otherwise;
-	// returns the first of them that is raw (position + n when none is).
+	// Makes room for n elements at position, n > 0, capacity permitting: the
+	// tail [position, end()) moves up by n slots. Of the n slots at position,
+	// those below the old end stay live (with stale values) and the rest are
+	// raw. Returns the first raw one; when none is raw (position + n), _size
+	// already counts the n slots, otherwise the caller adds n once it has
+	// constructed the raw ones.
 	iterator _open_gap(iterator position, size_type n);
 };
 

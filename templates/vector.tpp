@@ -224,10 +224,10 @@ typename vector<T, A>::iterator vector<T, A>::_open_gap(iterator position, size_
 	size_type tail = old_end - position;
 	// Tail elements whose new slot lies past the old end are copied into raw
 	// storage, the highest first; the rest move up by assignment.
-	size_type raw = std::min(n, tail);
+	size_type to_raw = std::min(n, tail);
 	size_type built = 0;
 	try {
-		for (; built < raw; ++built) {
+		for (; built < to_raw; ++built) {
 			iterator from = old_end - 1 - built;
 			_construct(from + n, *from);
 		}
@@ -241,7 +241,7 @@ typename vector<T, A>::iterator vector<T, A>::_open_gap(iterator position, size_
 		return old_end;
 	}
 	_size += n;
-	for (size_type k = tail - raw; k > 0; --k) {
+	for (size_type k = tail - to_raw; k > 0; --k) {
 		iterator from = position + (k - 1);
 		*(from + n) = *from;
 	}
