@@ -5,50 +5,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "budget_allocator.hpp"
 #include "map_invariants.hpp"
 
 namespace {
-
-// Shared by every copy and rebinding of one budget_allocator.
-struct budget {
-	long allowed = -1;  // allocations still allowed; negative: unlimited
-	long allocations = 0;
-	long deallocations = 0;
-	long live() const { return allocations - deallocations; }
-};
-
-// A stateful allocator that fails once its budget of allocations is spent.
-template <class T>
-struct budget_allocator {
-	typedef T value_type;
-	template <class U>
-	struct rebind {
-		typedef budget_allocator<U> other;
-	};
-
-	budget* b;
-
-	explicit budget_allocator(budget* shared) : b(shared) {}
-	template <class U>
-	budget_allocator(const budget_allocator<U>& other) : b(other.b) {}
-
-	T* allocate(std::size_t n) {
-		if (b->allowed == 0)
-			throw std::bad_alloc();
-		if (b->allowed > 0)
-			--b->allowed;
-		++b->allocations;
-		return static_cast<T*>(::operator new(n * sizeof(T)));
-	}
-	void deallocate(T* p, std::size_t) {
-		++b->deallocations;
-		::operator delete(p);
-	}
-	template <class U>
-	bool operator==(const budget_allocator<U>& other) const { return b == other.b; }
-	template <class U>
-	bool operator!=(const budget_allocator<U>& other) const { return b != other.b; }
-};
 
 typedef zk::map<int, std::string, std::less<int>, budget_allocator<zk::pair<const int, std::string> > > budget_map;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "counting_allocator.hpp"
+#include "budget_allocator.hpp"
 #include "vector.hpp"
 
 namespace {
@@ -156,15 +156,17 @@ TEST(VectorErrors, CapacityAtMaxSizeRefusesEveryReserve) {
 	EXPECT_EQ(length_error_message([&] { v.reserve(16); }), "reserve: new_cap > max_size");
 }
 
+typedef zk::vector<std::string, budget_allocator<std::string> > budget_strings;
+
 TEST(VectorErrors, FailedAllocationInReserveChangesNothing) {
-	reset_ledger();
+	budget shared;
 	{
-		zk::vector<std::string, counting_allocator<std::string> > v;
+		budget_strings v((budget_strings::allocator_type(&shared)));
 		v.reserve(4);
 		for (int i = 0; i < 4; ++i)
 			v.push_back(std::to_string(i));
 		const std::string* block = v.begin();
-		ledger().budget = 0;
+		shared.allowed = 0;
 		EXPECT_THROW(v.push_back("4"), std::bad_alloc);
 		EXPECT_THROW(v.insert(v.begin(), 3, "x"), std::bad_alloc);
 		EXPECT_THROW(v.resize(9), std::bad_alloc);
@@ -172,26 +174,28 @@ TEST(VectorErrors, FailedAllocationInReserveChangesNothing) {
 		EXPECT_EQ(v.capacity(), 4u);
 		EXPECT_EQ(v.begin(), block);
 		EXPECT_EQ(std::vector<std::string>(v.begin(), v.end()), (std::vector<std::string>{"0", "1", "2", "3"}));
-		ledger().budget = -1;
+		shared.allowed = -1;
 		v.push_back("4");
 		EXPECT_EQ(v.capacity(), 8u);
 	}
-	EXPECT_EQ(ledger().live_blocks, 0);
+	EXPECT_EQ(shared.live(), 0);
 }
 
 TEST(VectorErrors, FailedCopyAssignmentLeavesTheDestination) {
-	reset_ledger();
+	budget shared;
 	{
-		typedef zk::vector<std::string, counting_allocator<std::string> > counted;
-		counted dst(2, "keep");
-		counted src(5, "new");
-		ledger().budget = 0;
+		budget_strings::allocator_type alloc(&shared);
+		budget_strings dst(2, "keep", alloc);
+		budget_strings src(5, "new", alloc);
+		shared.allowed = 0;
 		EXPECT_THROW(dst = src, std::bad_alloc);
-		ledger().budget = -1;
+		shared.allowed = -1;
 		EXPECT_EQ(std::vector<std::string>(dst.begin(), dst.end()), std::vector<std::string>(2, "keep"));
 		EXPECT_EQ(dst.capacity(), 2u);
+		dst = src;
+		EXPECT_EQ(dst.size(), 5u);
 	}
-	EXPECT_EQ(ledger().live_blocks, 0);
+	EXPECT_EQ(shared.live(), 0);
 }
 
 struct assignment_case {
