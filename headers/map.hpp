@@ -150,9 +150,13 @@ private:
 	// unbalanced and relink the former parent (recorded in `parent` when a
 	// rotation happened below the root). Returns the subtree's new top.
 	node_type* _rebalance_node(node_type* n, node_type*& parent);
+	// The rotating half of that step, for a node out of balance.
+	node_type* _repair_imbalance(node_type* n, int balance, node_type*& parent);
 	// From `n` (may be null) up to the root: refresh heights and rotate at
 	// every unbalanced node on the way.
 	void _erase_rebalancing(node_type* n);
+	// Stored height of the subtree `n`; an absent subtree counts 0.
+	static short _height_of(const node_type* n) { return n ? n->height : 0; }
 	// The height `n` must have by its children's stored heights.
 	short _compute_height(node_type* n);
 	// Left height minus right height; positive means left-heavy.

@@ -393,8 +393,9 @@ void map<K, T, C, A>::_destroy_node(node_type* n) {
 
 // ---- tree: insertion -----------------------------------------------------------
 
-// The node is linked only once fully built, so a throwing allocation or copy
-// leaves the map unchanged.
+// The side of `prev` is decided before the node is made, and the node is
+// linked only once fully built, so a throwing comparator, allocation or copy
+// leaves the map unchanged and holds nothing.
 template <class K, class T, class C, class A>
 zk::pair<typename map<K, T, C, A>::iterator, bool> map<K, T, C, A>::_insert(const value_type& value) {
 	node_type* n = _root;
@@ -408,11 +409,12 @@ zk::pair<typename map<K, T, C, A>::iterator, bool> map<K, T, C, A>::_insert(cons
 		else
 			return zk::make_pair(iterator(n, _sentinel), false);
 	}
+	const bool to_left = prev && _comp(value.first, prev->value.first);
 	node_type* fresh = _create_node(value);
-	if (!_root) {
+	if (!prev) {
 		_root = fresh;
 		_sentinel->child = _root;
-	} else if (_comp(value.first, prev->value.first)) {
+	} else if (to_left) {
 		prev->left = fresh;
 	} else {
 		prev->right = fresh;
@@ -423,30 +425,42 @@ zk::pair<typename map<K, T, C, A>::iterator, bool> map<K, T, C, A>::_insert(cons
 }
 
 // The rebalancing of one node, shared by both walks: refreshes the height of
-// `n` and, if it is unbalanced, rotates (twice when the heavy child leans the
-// other way) and relinks the former parent to the new subtree root. Returns
-// the node now at the top of the subtree. `parent` is set to the former
-// parent only when a rotation took place; it is null after a rotation at the
-// root, which relinks the root itself.
+// `n` and, if it is unbalanced, repairs it. Returns the node now at the top
+// of the subtree. Kept small so that the walks inline it: most nodes on a
+// walk need only the refresh.
 template <class K, class T, class C, class A>
-typename map<K, T, C, A>::node_type* map<K, T, C, A>::_rebalance_node(node_type* n, node_type*& parent) {
+inline typename map<K, T, C, A>::node_type* map<K, T, C, A>::_rebalance_node(node_type* n,
+                                                                              node_type*& parent) {
+	// The children's heights serve both the refresh and the balance test.
+	const short lh = _height_of(n->left);
+	const short rh = _height_of(n->right);
+	n->height = static_cast<short>((lh > rh ? lh : rh) + 1);
+	const int balance = lh - rh;
+	if (balance > 1 || balance < -1)
+		return _repair_imbalance(n, balance, parent);
+	return n;
+}
+
+// Needs `n` with a fresh height and `balance` beyond 1 either way. Rotates
+// (twice when the heavy child leans the other way) and relinks the former
+// parent to the new subtree root; returns that root. `parent` is set to the
+// former parent, null after a rotation at the root, which relinks the root
+// itself.
+template <class K, class T, class C, class A>
+typename map<K, T, C, A>::node_type* map<K, T, C, A>::_repair_imbalance(node_type* n, int balance,
+                                                                         node_type*& parent) {
 	node_type* old_n;
-	n->height = _compute_height(n);
-	const short balance = _balance_factor(n);
+	parent = n->up;
 	if (balance > 1) {
-		parent = n->up;
 		if (_balance_factor(n->left) < 0)
 			n->left = _rotate_left(n->left);
 		n = _rotate_right(n);
 		old_n = n->right;
-	} else if (balance < -1) {
-		parent = n->up;
+	} else {
 		if (_balance_factor(n->right) > 0)
 			n->right = _rotate_right(n->right);
 		n = _rotate_left(n);
 		old_n = n->left;
-	} else {
-		return n;
 	}
 	if (parent) {
 		if (parent->left == old_n)
@@ -488,24 +502,14 @@ void map<K, T, C, A>::_erase_rebalancing(node_type* n) {
 
 template <class K, class T, class C, class A>
 short map<K, T, C, A>::_compute_height(node_type* n) {
-	if (n->left && n->right)
-		return static_cast<short>((n->left->height > n->right->height ? n->left->height : n->right->height) + 1);
-	if (n->left)
-		return static_cast<short>(n->left->height + 1);
-	if (n->right)
-		return static_cast<short>(n->right->height + 1);
-	return 1;
+	const short lh = _height_of(n->left);
+	const short rh = _height_of(n->right);
+	return static_cast<short>((lh > rh ? lh : rh) + 1);
 }
 
 template <class K, class T, class C, class A>
 short map<K, T, C, A>::_balance_factor(node_type* n) {
-	if (n->left && n->right)
-		return static_cast<short>(n->left->height - n->right->height);
-	if (n->left)
-		return n->left->height;
-	if (n->right)
-		return static_cast<short>(-n->right->height);
-	return 0;
+	return static_cast<short>(_height_of(n->left) - _height_of(n->right));
 }
 
 template <class K, class T, class C, class A>
