@@ -86,6 +86,36 @@ TEST(VectorInsert, ShiftsWithinSpareCapacityWithoutMoving) {
 	}
 }
 
+// The inserted value may be one of the vector's own elements: it must be
+// read as it was before the shift moved it, with or without spare room.
+TEST(VectorInsert, AValueOfItsOwnIsInsertedAsItWas) {
+	const texts start = {"0", "1", "2", "3"};
+	struct alias_case {
+		const char* what;
+		std::function<void(strings&)> op;
+		texts expected;
+	};
+	const alias_case cases[] = {
+	    {"one, from the tail", [](strings& v) { v.insert(v.begin(), v[2]); }, {"2", "0", "1", "2", "3"}},
+	    {"one, from the last", [](strings& v) { v.insert(v.begin() + 1, v[3]); }, {"0", "3", "1", "2", "3"}},
+	    {"one, from before the position", [](strings& v) { v.insert(v.begin() + 2, v[0]); },
+	     {"0", "1", "0", "2", "3"}},
+	    {"a count, from the tail", [](strings& v) { v.insert(v.begin(), 2, v[2]); },
+	     {"2", "2", "0", "1", "2", "3"}},
+	    {"a count longer than the tail", [](strings& v) { v.insert(v.begin() + 3, 3, v[3]); },
+	     {"0", "1", "2", "3", "3", "3", "3"}},
+	    {"a count at the position itself", [](strings& v) { v.insert(v.begin() + 1, 2, v[1]); },
+	     {"0", "1", "1", "1", "2", "3"}},
+	};
+	for (const std::size_t capacity : {std::size_t(4), std::size_t(16)}) {
+		for (const alias_case& c : cases) {
+			strings v = from(start, capacity);
+			c.op(v);
+			EXPECT_EQ(contents(v), c.expected) << c.what << ", capacity " << capacity;
+		}
+	}
+}
+
 TEST(VectorInsert, TwoIntegersReachTheCountForm) {
 	zk::vector<int> v(2, 1);
 	v.insert(v.begin() + 1, 3, 7);

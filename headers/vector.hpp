@@ -98,6 +98,24 @@ private:
 	void _destroy(iterator first, iterator last);
 	// Grows to at least n slots, doubling the size when that is more.
 	void _increment_capacity(size_type n);
+	// Gives the empty `fresh` the block _increment_capacity(needed) would
+	// grow to, filled with copies of [begin(), position).
+	void _start_growth(vector& fresh, size_type needed, iterator position);
+	// Insertion that needs a larger block: the new block is filled in a
+	// temporary (the elements before position, the new ones, the rest) and
+	// only then swapped in, so a failure leaves this vector as it was, and
+	// the new elements may be copies of its own.
+	void _grow_insert(iterator position, size_type n, const value_type& val);
+	template <class InputIterator>
+	void _grow_insert(iterator position, size_type n, InputIterator first, InputIterator last);
+	// Copy-constructs at end(), capacity permitting; _size counts each one
+	// as soon as it is built.
+	void _append_copies(size_type n, const value_type& val);
+	template <class InputIterator>
+	void _append_range(InputIterator first, InputIterator last);
+	// Where val, should it lie in [position, end()), stands once the tail
+	// has moved up by n slots; val itself otherwise.
+	const value_type* _after_shift(const value_type* val, iterator position, size_type n) const;
 	// Copy-constructs val into the raw slot p.
 	void _construct(value_type* p, const value_type& val);
 	// Makes room for n elements at position, n > 0, capacity permitting: the

@@ -2,6 +2,7 @@
 #define ZK_VECTOR_TPP
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <new>
 
@@ -17,7 +18,8 @@ vector<T, A>::vector(size_type n, const value_type& val, const allocator_type& a
 	try {
 		assign(n, val);
 	} catch (...) {
-		_allocator.deallocate(_mem_ptr, _capacity);
+		if (_mem_ptr)
+			_allocator.deallocate(_mem_ptr, _capacity);
 		throw;
 	}
 }
@@ -30,7 +32,8 @@ vector<T, A>::vector(InputIterator first, InputIterator last, const allocator_ty
 		assign(first, last);
 	} catch (...) {
 		clear();
-		_allocator.deallocate(_mem_ptr, _capacity);
+		if (_mem_ptr)
+			_allocator.deallocate(_mem_ptr, _capacity);
 		throw;
 	}
 }
@@ -44,7 +47,8 @@ vector<T, A>::vector(const vector& src)
 template <class T, class A>
 vector<T, A>::~vector() {
 	clear();
-	_allocator.deallocate(_mem_ptr, _capacity);
+	if (_mem_ptr)
+		_allocator.deallocate(_mem_ptr, _capacity);
 }
 
 // Copy and swap: the copy is built in a temporary sized for this vector's
@@ -82,6 +86,51 @@ void vector<T, A>::_increment_capacity(size_type n) {
 	reserve(std::min(std::max(2 * _size, n), max_size()));
 }
 
+// The checks are reserve()'s own, as this vector would make them.
+template <class T, class A>
+void vector<T, A>::_start_growth(vector& fresh, size_type needed, iterator position) {
+	if (_capacity == max_size())
+		throw std::length_error("reserve: capacity == max_size");
+	fresh.reserve(std::min(std::max(2 * _size, needed), max_size()));
+	fresh._append_range(begin(), position);
+}
+
+template <class T, class A>
+void vector<T, A>::_grow_insert(iterator position, size_type n, const value_type& val) {
+	vector fresh(_allocator);
+	_start_growth(fresh, _size + n, position);
+	fresh._append_copies(n, val);
+	fresh._append_range(position, end());
+	swap(fresh);
+}
+
+template <class T, class A>
+template <class InputIterator>
+void vector<T, A>::_grow_insert(iterator position, size_type n, InputIterator first, InputIterator last) {
+	vector fresh(_allocator);
+	_start_growth(fresh, _size + n, position);
+	fresh._append_range(first, last);
+	fresh._append_range(position, end());
+	swap(fresh);
+}
+
+template <class T, class A>
+void vector<T, A>::_append_copies(size_type n, const value_type& val) {
+	for (; n > 0; --n) {
+		_construct(_mem_ptr + _size, val);
+		++_size;
+	}
+}
+
+template <class T, class A>
+template <class InputIterator>
+void vector<T, A>::_append_range(InputIterator first, InputIterator last) {
+	for (; first != last; ++first) {
+		_construct(_mem_ptr + _size, *first);
+		++_size;
+	}
+}
+
 // The new block is filled before anything of the old one is released, so a
 // failed allocation or copy leaves the vector exactly as it was.
 template <class T, class A>
@@ -110,15 +159,12 @@ void vector<T, A>::reserve(size_type new_cap) {
 	_capacity = new_cap;
 }
 
+// Growing is an insertion at the end, which either completes or leaves the
+// vector as it was.
 template <class T, class A>
 void vector<T, A>::resize(size_type n, value_type val) {
 	if (n > _size) {
-		if (n > _capacity)
-			_increment_capacity(n);
-		while (_size < n) {
-			_construct(_mem_ptr + _size, val);
-			++_size;
-		}
+		insert(end(), n - _size, val);
 	} else {
 		while (_size > n) {
 			--_size;
@@ -185,8 +231,10 @@ void vector<T, A>::assign(size_type n, const value_type& val) {
 
 template <class T, class A>
 void vector<T, A>::push_back(const value_type& element) {
-	if (_size >= _capacity)
-		_increment_capacity(1);
+	if (_size >= _capacity) {
+		_grow_insert(end(), 1, element);
+		return;
+	}
 	_construct(_mem_ptr + _size, element);
 	++_size;
 }
@@ -201,21 +249,31 @@ template <class T, class A>
 typename vector<T, A>::iterator vector<T, A>::insert(iterator position, const value_type& val) {
 	if (_size + 1 > _capacity) {
 		size_type offset = position - begin();
-		_increment_capacity(1);
-		position = begin() + offset;
+		_grow_insert(position, 1, val);
+		return begin() + offset;
 	}
 	if (position == end()) {
 		_construct(position, val);
 		++_size;
 		return position;
 	}
+	const value_type* src = _after_shift(&val, position, 1);
 	iterator last = end();
 	_construct(last, *(last - 1));
 	++_size;
 	for (iterator p = last - 1; p != position; --p)
 		*p = *(p - 1);
-	*position = val;
+	*position = *src;
 	return position;
+}
+
+template <class T, class A>
+const typename vector<T, A>::value_type* vector<T, A>::_after_shift(const value_type* val, iterator position,
+                                                                    size_type n) const {
+	std::less<const value_type*> before;
+	if (!before(val, position) && before(val, _mem_ptr + _size))
+		return val + n;
+	return val;
 }
 
 template <class T, class A>
@@ -253,10 +311,10 @@ void vector<T, A>::insert(iterator position, size_type n, const value_type& val)
 	if (n == 0)
 		return;
 	if (_size + n > _capacity) {
-		size_type offset = position - begin();
-		_increment_capacity(_size + n);
-		position = begin() + offset;
+		_grow_insert(position, n, val);
+		return;
 	}
+	const value_type& src = *_after_shift(&val, position, n);
 	iterator old_end = end();
 	iterator raw_from = _open_gap(position, n);
 	iterator gap_end = position + n;
@@ -266,7 +324,7 @@ void vector<T, A>::insert(iterator position, size_type n, const value_type& val)
 		iterator p = raw_from;
 		try {
 			for (; p != gap_end; ++p)
-				_construct(p, val);
+				_construct(p, src);
 		} catch (...) {
 			_destroy(raw_from, p);
 			_destroy(gap_end, old_end + n);
@@ -275,7 +333,7 @@ void vector<T, A>::insert(iterator position, size_type n, const value_type& val)
 		_size += n;
 	}
 	for (iterator p = position; p != raw_from; ++p)
-		*p = val;
+		*p = src;
 }
 
 template <class T, class A>
@@ -286,27 +344,32 @@ vector<T, A>::insert(iterator position, InputIterator first, InputIterator last)
 	if (n == 0)
 		return;
 	if (_size + n > _capacity) {
-		size_type offset = position - begin();
-		_increment_capacity(_size + n);
-		position = begin() + offset;
+		_grow_insert(position, n, first, last);
+		return;
 	}
 	iterator old_end = end();
 	iterator raw_from = _open_gap(position, n);
 	iterator gap_end = position + n;
 	iterator p = position;
-	for (; p != raw_from; ++p, ++first)
-		*p = *first;
-	if (raw_from != gap_end) {
-		try {
-			for (; p != gap_end; ++p, ++first)
-				_construct(p, *first);
-		} catch (...) {
-			_destroy(raw_from, p);
-			_destroy(gap_end, old_end + n);
-			throw;
-		}
-		_size += n;
+	if (raw_from == gap_end) {
+		for (; p != gap_end; ++p, ++first)
+			*p = *first;
+		return;
 	}
+	// Until _size covers the gap, the tail's copies past the old end are
+	// this call's to destroy, whichever step fails.
+	try {
+		for (; p != raw_from; ++p, ++first)
+			*p = *first;
+		for (; p != gap_end; ++p, ++first)
+			_construct(p, *first);
+	} catch (...) {
+		if (p > raw_from)
+			_destroy(raw_from, p);
+		_destroy(gap_end, old_end + n);
+		throw;
+	}
+	_size += n;
 }
 
 template <class T, class A>
