@@ -7,6 +7,7 @@
 // down to its block or its nodes, so that iterators stay good.
 
 #include <cstddef>
+#include <functional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -413,5 +414,81 @@ TEST_P(MapUnderFailure, AtEveryStep) {
 
 INSTANTIATE_TEST_SUITE_P(ExceptionSafety, MapUnderFailure, ::testing::ValuesIn(map_cases),
                          failure_injection::case_name<map_case>);
+
+// ---- vector with the standard allocator ---------------------------------------
+
+// With std::allocator the vector copies ranges with the standard's
+// uninitialized algorithms rather than one construct() call at a time; a
+// copy failing part-way must still destroy what it built and, on the
+// growth paths, leave the vector as it was.
+struct counted : value {
+	static int live;
+	explicit counted(std::size_t v) : value(v) { ++live; }
+	counted(const counted& other) : value(other) { ++live; }
+	counted& operator=(const counted& other) {
+		value::operator=(other);
+		return *this;
+	}
+	~counted() { --live; }
+};
+int counted::live = 0;
+
+typedef zk::vector<counted> plain_vec;
+
+numbers plain_contents(const plain_vec& v) {
+	numbers out;
+	for (plain_vec::const_iterator it = v.begin(); it != v.end(); ++it)
+		out.push_back(it->_M_i);
+	return out;
+}
+
+TEST(ExceptionSafetyStandardAllocator, BulkCopiesFailCleanly) {
+	struct bulk_case {
+		const char* name;
+		bool unchanged;
+		std::function<void(plain_vec&, const plain_vec&)> run;
+	};
+	const bulk_case cases[] = {
+	    {"reserve", true, [](plain_vec& v, const plain_vec&) { v.reserve(9); }},
+	    {"push_back at capacity", true, [](plain_vec& v, const plain_vec& src) { v.push_back(src[0]); }},
+	    {"range insert that grows", true,
+	     [](plain_vec& v, const plain_vec& src) { v.insert(v.begin() + 1, src.begin(), src.end()); }},
+	    {"copy construction", false, [](plain_vec&, const plain_vec& src) { plain_vec copy(src); }},
+	    {"range assign", false, [](plain_vec& v, const plain_vec& src) { v.assign(src.begin(), src.end()); }},
+	    {"copy assignment", true, [](plain_vec& v, const plain_vec& src) { v = src; }},
+	};
+	for (const bulk_case& c : cases) {
+		for (std::size_t n = 0;; ++n) {
+			bool completed = false;
+			{
+				plain_vec v, src;
+				for (std::size_t i = 0; i < 4; ++i) {
+					v.push_back(counted(i));
+					src.push_back(counted(10 + i));
+				}
+				const numbers before = plain_contents(v);
+				const counted* block = v.begin();
+				const std::size_t capacity = v.capacity();
+				try {
+					failure_injection::steps::limit_adjustor throw_at(n);
+					c.run(v, src);
+					completed = true;
+				} catch (const __gnu_cxx::forced_error&) {
+				}
+				failure_injection::steps::never_adjustor no_limit;
+				if (!completed && c.unchanged) {
+					EXPECT_EQ(plain_contents(v), before) << c.name << ", failing at step " << n;
+					EXPECT_EQ(v.begin(), block) << c.name << ", failing at step " << n;
+					EXPECT_EQ(v.capacity(), capacity) << c.name << ", failing at step " << n;
+				}
+				EXPECT_LE(v.size(), v.capacity()) << c.name;
+			}
+			EXPECT_EQ(counted::live, 0) << c.name << ", step " << n;
+			if (completed || ::testing::Test::HasFailure())
+				break;
+			ASSERT_LT(n, 1000u) << c.name << " never completes";
+		}
+	}
+}
 
 }  // namespace

@@ -12,6 +12,22 @@
 
 namespace zk {
 
+namespace detail {
+
+// Whether constructing through an allocator is plain copy construction, as
+// the standard's uninitialized algorithms do it (these copy trivial types
+// in bulk).
+template <class Allocator>
+struct constructs_in_place {
+	static const bool value = false;
+};
+template <class T>
+struct constructs_in_place<std::allocator<T> > {
+	static const bool value = true;
+};
+
+}  // namespace detail
+
 // A contiguous dynamic array. One block of `_capacity` slots comes from the
 // allocator; the first `_size` hold constructed elements, the rest are raw.
 // Elements are only ever copy-constructed into slots, copied by assignment
@@ -111,8 +127,14 @@ private:
 	// Copy-constructs at end(), capacity permitting; _size counts each one
 	// as soon as it is built.
 	void _append_copies(size_type n, const value_type& val);
+	// The same for a range, which counts only once all of it is built: a
+	// failure destroys the copies already made.
 	template <class InputIterator>
 	void _append_range(InputIterator first, InputIterator last);
+	// Copy-constructs [first, last) into the raw slots from dest; returns
+	// the end of the copies. On failure those already built are destroyed.
+	template <class InputIterator>
+	value_type* _construct_range(InputIterator first, InputIterator last, value_type* dest);
 	// Where val, should it lie in [position, end()), stands once the tail
 	// has moved up by n slots; val itself otherwise.
 	const value_type* _after_shift(const value_type* val, iterator position, size_type n) const;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <new>
 
 namespace zk {
@@ -125,10 +126,24 @@ void vector<T, A>::_append_copies(size_type n, const value_type& val) {
 template <class T, class A>
 template <class InputIterator>
 void vector<T, A>::_append_range(InputIterator first, InputIterator last) {
-	for (; first != last; ++first) {
-		_construct(_mem_ptr + _size, *first);
-		++_size;
+	_size = _construct_range(first, last, _mem_ptr + _size) - _mem_ptr;
+}
+
+template <class T, class A>
+template <class InputIterator>
+typename vector<T, A>::value_type* vector<T, A>::_construct_range(InputIterator first, InputIterator last,
+                                                                  value_type* dest) {
+	if (detail::constructs_in_place<A>::value)
+		return std::uninitialized_copy(first, last, dest);
+	value_type* p = dest;
+	try {
+		for (; first != last; ++first, ++p)
+			_construct(p, *first);
+	} catch (...) {
+		_destroy(dest, p);
+		throw;
 	}
+	return p;
 }
 
 // The new block is filled before anything of the old one is released, so a
@@ -142,12 +157,9 @@ void vector<T, A>::reserve(size_type new_cap) {
 	if (new_cap <= _capacity)
 		return;
 	value_type* block = _allocator.allocate(new_cap);
-	size_type built = 0;
 	try {
-		for (; built < _size; ++built)
-			_construct(block + built, _mem_ptr[built]);
+		_construct_range(begin(), end(), block);
 	} catch (...) {
-		_destroy(block, block + built);
 		_allocator.deallocate(block, new_cap);
 		throw;
 	}
@@ -197,10 +209,7 @@ vector<T, A>::assign(InputIterator first, InputIterator last) {
 		++count;
 	if (count >= _capacity)
 		_increment_capacity(count);
-	for (; first != last; ++first) {
-		_construct(_mem_ptr + _size, *first);
-		++_size;
-	}
+	_append_range(first, last);
 }
 
 // The old elements are gone before the new block is asked for; should that
