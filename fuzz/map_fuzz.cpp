@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "fuzz_input.hpp"
 #include "map_invariants.hpp"
 
 namespace {
@@ -21,39 +22,9 @@ namespace {
 typedef zk::map<int, std::string> subject;
 typedef std::map<int, std::string> model;
 
-void fail(const char* what) {
-	std::fprintf(stderr, "mismatch: %s\n", what);
-	std::abort();
-}
-
-void require(bool ok, const char* what) {
-	if (!ok)
-		fail(what);
-}
-
-class input {
-public:
-	input(const std::uint8_t* data, std::size_t size) : _p(data), _left(size) {}
-
-	bool empty() const { return _left == 0; }
-	unsigned byte() {
-		if (_left == 0)
-			return 0;
-		--_left;
-		return *_p++;
-	}
-	// Keys crowd into a small range so that inserts meet present keys.
-	int key() { return static_cast<int>(byte() % 64); }
-	// Lengths past the small-string buffer put the values on the heap.
-	std::string value() {
-		unsigned b = byte();
-		return std::string(1 + b % 7 * 4, static_cast<char>('a' + b % 26));
-	}
-
-private:
-	const std::uint8_t* _p;
-	std::size_t _left;
-};
+using fuzzing::fail;
+using fuzzing::input;
+using fuzzing::require;
 
 // One zk::map and the std::map it must equal, plus the iterators taken into
 // it that must stay on their elements until those are erased.
