@@ -12,12 +12,12 @@ namespace zk {
 namespace detail {
 
 // In-order successor of `n` by parent links; from the end position (null
-// `n`) the first node under `root`. Needs a non-null `root` when `n` is null.
-// Returns null past the greatest node.
-template <class NodePtr, class RootPtr>
-NodePtr tree_next(NodePtr n, RootPtr root) {
+// `n`) the first node under the root that `sentinel` records, which must
+// then be non-null. Returns null past the greatest node.
+template <class NodePtr, class SentinelPtr>
+NodePtr tree_next(NodePtr n, SentinelPtr sentinel) {
 	if (!n)
-		return root->min();
+		return sentinel->child->min();
 	if (n->right)
 		return n->right->min();
 	NodePtr up = n->up;
@@ -30,10 +30,10 @@ NodePtr tree_next(NodePtr n, RootPtr root) {
 
 // Mirror of tree_next: in-order predecessor, the last node from the end
 // position, null before the smallest node.
-template <class NodePtr, class RootPtr>
-NodePtr tree_prev(NodePtr n, RootPtr root) {
+template <class NodePtr, class SentinelPtr>
+NodePtr tree_prev(NodePtr n, SentinelPtr sentinel) {
 	if (!n)
-		return root->max();
+		return sentinel->child->max();
 	if (n->left)
 		return n->left->max();
 	NodePtr up = n->up;
@@ -66,11 +66,11 @@ public:
 	pointer operator->() const { return &_node->value; }
 
 	Self& operator++() {
-		_node = detail::tree_next(_node, _sentinel->child);
+		_node = detail::tree_next(_node, _sentinel);
 		return *this;
 	}
 	Self& operator--() {
-		_node = detail::tree_prev(_node, _sentinel->child);
+		_node = detail::tree_prev(_node, _sentinel);
 		return *this;
 	}
 	Self operator++(int) {
@@ -117,11 +117,11 @@ public:
 	pointer operator->() const { return &_node->value; }
 
 	Self& operator++() {
-		_node = detail::tree_next(_node, _sentinel->child);
+		_node = detail::tree_next(_node, _sentinel);
 		return *this;
 	}
 	Self& operator--() {
-		_node = detail::tree_prev(_node, _sentinel->child);
+		_node = detail::tree_prev(_node, _sentinel);
 		return *this;
 	}
 	Self operator++(int) {
