@@ -151,10 +151,14 @@ int main(int argc, char** argv) {
 	if (!verify())
 		return 1;
 
+	// Each round starts with another side, so that no side is always the
+	// one that runs first, right after a preparation or another operation.
+	const std::vector<const zkb_side*>& sides = zkb::sides();
 	for (const zkb::op_info& op : zkb::ops())
 		for (std::size_t n : op.sizes)
 			for (int round = 1; round <= rounds; ++round)
-				for (const zkb_side* side : zkb::sides()) {
+				for (std::size_t k = 0; k < sides.size(); ++k) {
+					const zkb_side* side = sides[(k + static_cast<std::size_t>(round - 1)) % sides.size()];
 					if (!side->supports(op.op))
 						continue;
 					const std::string name = std::string(op.name) + "/" + side->name + "/" + std::to_string(n) +
