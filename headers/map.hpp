@@ -157,6 +157,8 @@ private:
 	void _erase_rebalancing(node_type* n);
 	// Stored height of the subtree `n`; an absent subtree counts 0.
 	static short _height_of(const node_type* n) { return n ? n->height : 0; }
+	// The height of a node whose subtrees have heights lh and rh.
+	static short _height_above(short lh, short rh) { return static_cast<short>((lh > rh ? lh : rh) + 1); }
 	// The height `n` must have by its children's stored heights.
 	short _compute_height(node_type* n);
 	// Left height minus right height; positive means left-heavy.

@@ -1,6 +1,7 @@
 #ifndef ZK_VECTOR_HPP
 #define ZK_VECTOR_HPP
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
@@ -112,10 +113,12 @@ private:
 
 	// Destroys [first, last) in order; changes no field.
 	void _destroy(iterator first, iterator last);
-	// Grows to at least n slots, doubling the size when that is more.
+	// The capacity growth to at least n slots gives: double the size when
+	// that is more, never past max_size().
+	size_type _grown_capacity(size_type n) const { return std::min(std::max(2 * _size, n), max_size()); }
+	// Grows to _grown_capacity(n) slots.
 	void _increment_capacity(size_type n);
-	// Gives the empty `fresh` the block _increment_capacity(needed) would
-	// grow to, filled with copies of [begin(), position).
+	// Gives the empty `fresh` a block of _grown_capacity(needed) slots, filled with copies of [begin(), position).
 	void _start_growth(vector& fresh, size_type needed, iterator position);
 	// Insertion that needs a larger block: the new block is filled in a
 	// temporary (the elements before position, the new ones, the rest) and

@@ -434,7 +434,7 @@ inline typename map<K, T, C, A>::node_type* map<K, T, C, A>::_rebalance_node(nod
 	// The children's heights serve both the refresh and the balance test.
 	const short lh = _height_of(n->left);
 	const short rh = _height_of(n->right);
-	n->height = static_cast<short>((lh > rh ? lh : rh) + 1);
+	n->height = _height_above(lh, rh);
 	const int balance = lh - rh;
 	if (balance > 1 || balance < -1)
 		return _repair_imbalance(n, balance, parent);
@@ -502,9 +502,7 @@ void map<K, T, C, A>::_erase_rebalancing(node_type* n) {
 
 template <class K, class T, class C, class A>
 short map<K, T, C, A>::_compute_height(node_type* n) {
-	const short lh = _height_of(n->left);
-	const short rh = _height_of(n->right);
-	return static_cast<short>((lh > rh ? lh : rh) + 1);
+	return _height_above(_height_of(n->left), _height_of(n->right));
 }
 
 template <class K, class T, class C, class A>

@@ -84,7 +84,7 @@ void vector<T, A>::_destroy(iterator first, iterator last) {
 
 template <class T, class A>
 void vector<T, A>::_increment_capacity(size_type n) {
-	reserve(std::min(std::max(2 * _size, n), max_size()));
+	reserve(_grown_capacity(n));
 }
 
 // The checks are reserve()'s own, as this vector would make them.
@@ -92,7 +92,7 @@ template <class T, class A>
 void vector<T, A>::_start_growth(vector& fresh, size_type needed, iterator position) {
 	if (_capacity == max_size())
 		throw std::length_error("reserve: capacity == max_size");
-	fresh.reserve(std::min(std::max(2 * _size, needed), max_size()));
+	fresh.reserve(_grown_capacity(needed));
 	fresh._append_range(begin(), position);
 }
 
