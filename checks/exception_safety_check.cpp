@@ -7,7 +7,6 @@
 // down to its block or its nodes, so that iterators stay good.
 
 #include <cstddef>
-#include <functional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -420,9 +419,10 @@ INSTANTIATE_TEST_SUITE_P(ExceptionSafety, MapUnderFailure, ::testing::ValuesIn(m
 // With std::allocator the vector copies ranges with the standard's
 // uninitialized algorithms rather than one construct() call at a time; a
 // copy failing part-way must still destroy what it built and, on the
-// growth paths, leave the vector as it was.
+// growth paths, leave the vector as it was. Without the throw allocator's
+// log, the elements count themselves.
 struct counted : value {
-	static int live;
+	static std::size_t live;
 	explicit counted(std::size_t v) : value(v) { ++live; }
 	counted(const counted& other) : value(other) { ++live; }
 	counted& operator=(const counted& other) {
@@ -431,64 +431,85 @@ struct counted : value {
 	}
 	~counted() { --live; }
 };
-int counted::live = 0;
+std::size_t counted::live = 0;
 
 typedef zk::vector<counted> plain_vec;
 
-numbers plain_contents(const plain_vec& v) {
-	numbers out;
-	for (plain_vec::const_iterator it = v.begin(); it != v.end(); ++it)
-		out.push_back(it->_M_i);
-	return out;
+struct plain_bench;
+
+struct plain_case {
+	const char* name;
+	on_failure promise;
+	void (*run)(plain_bench&);
+	numbers expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const plain_case& c) {
+	return out << c.name;
 }
 
-TEST(ExceptionSafetyStandardAllocator, BulkCopiesFailCleanly) {
-	struct bulk_case {
-		const char* name;
-		bool unchanged;
-		std::function<void(plain_vec&, const plain_vec&)> run;
-	};
-	const bulk_case cases[] = {
-	    {"reserve", true, [](plain_vec& v, const plain_vec&) { v.reserve(9); }},
-	    {"push_back at capacity", true, [](plain_vec& v, const plain_vec& src) { v.push_back(src[0]); }},
-	    {"range insert that grows", true,
-	     [](plain_vec& v, const plain_vec& src) { v.insert(v.begin() + 1, src.begin(), src.end()); }},
-	    {"copy construction", false, [](plain_vec&, const plain_vec& src) { plain_vec copy(src); }},
-	    {"range assign", false, [](plain_vec& v, const plain_vec& src) { v.assign(src.begin(), src.end()); }},
-	    {"copy assignment", true, [](plain_vec& v, const plain_vec& src) { v = src; }},
-	};
-	for (const bulk_case& c : cases) {
-		for (std::size_t n = 0;; ++n) {
-			bool completed = false;
-			{
-				plain_vec v, src;
-				for (std::size_t i = 0; i < 4; ++i) {
-					v.push_back(counted(i));
-					src.push_back(counted(10 + i));
-				}
-				const numbers before = plain_contents(v);
-				const counted* block = v.begin();
-				const std::size_t capacity = v.capacity();
-				try {
-					failure_injection::steps::limit_adjustor throw_at(n);
-					c.run(v, src);
-					completed = true;
-				} catch (const __gnu_cxx::forced_error&) {
-				}
-				failure_injection::steps::never_adjustor no_limit;
-				if (!completed && c.unchanged) {
-					EXPECT_EQ(plain_contents(v), before) << c.name << ", failing at step " << n;
-					EXPECT_EQ(v.begin(), block) << c.name << ", failing at step " << n;
-					EXPECT_EQ(v.capacity(), capacity) << c.name << ", failing at step " << n;
-				}
-				EXPECT_LE(v.size(), v.capacity()) << c.name;
-			}
-			EXPECT_EQ(counted::live, 0) << c.name << ", step " << n;
-			if (completed || ::testing::Test::HasFailure())
-				break;
-			ASSERT_LT(n, 1000u) << c.name << " never completes";
+// The vector operated on holds 0, 1, 2, 3 at capacity; the source holds
+// 10, 11, 12, 13.
+struct plain_bench {
+	plain_vec v, src;
+
+	explicit plain_bench(const plain_case&) {
+		for (std::size_t i = 0; i < 4; ++i) {
+			v.push_back(counted(i));
+			src.push_back(counted(10 + i));
 		}
 	}
+
+	vector_state snapshot() const {
+		vector_state s = {v.begin(), v.capacity(), numbers()};
+		for (std::size_t i = 0; i < v.size(); ++i)
+			s.values.push_back(v[i]._M_i);
+		return s;
+	}
+
+	// Every live element is one that a vector counts.
+	::testing::AssertionResult valid() const {
+		if (v.size() > v.capacity())
+			return ::testing::AssertionFailure() << "size " << v.size() << " above capacity " << v.capacity();
+		if (counted::live != v.size() + src.size())
+			return ::testing::AssertionFailure() << counted::live << " elements live, the vectors hold "
+			                                     << v.size() + src.size();
+		return ::testing::AssertionSuccess();
+	}
+
+	::testing::AssertionResult completed(const plain_case& c) const {
+		if (snapshot().values == c.expected)
+			return ::testing::AssertionSuccess();
+		return ::testing::AssertionFailure() << "got " << snapshot();
+	}
+};
+
+const plain_case plain_cases[] = {
+    {"reserve", on_failure::unchanged, [](plain_bench& b) { b.v.reserve(9); }, {0, 1, 2, 3}},
+    {"push_back_at_capacity", on_failure::unchanged, [](plain_bench& b) { b.v.push_back(b.src[0]); },
+     {0, 1, 2, 3, 10}},
+    {"range_insert_that_grows", on_failure::unchanged,
+     [](plain_bench& b) { b.v.insert(b.v.begin() + 1, b.src.begin(), b.src.end()); },
+     {0, 10, 11, 12, 13, 1, 2, 3}},
+    {"copy_assignment", on_failure::unchanged, [](plain_bench& b) { b.v = b.src; }, {10, 11, 12, 13}},
+    {"copy_construction", on_failure::stays_valid,
+     [](plain_bench& b) {
+	     plain_vec made(b.src);
+	     b.v.swap(made);
+     },
+     {10, 11, 12, 13}},
+    {"range_assign", on_failure::stays_valid, [](plain_bench& b) { b.v.assign(b.src.begin(), b.src.end()); },
+     {10, 11, 12, 13}},
+};
+
+class StandardAllocatorUnderFailure : public ::testing::TestWithParam<plain_case> {};
+
+TEST_P(StandardAllocatorUnderFailure, AtEveryStep) {
+	failure_injection::every_failure_point<plain_bench>(GetParam());
+	EXPECT_EQ(counted::live, 0u) << "elements left once the vectors are gone";
 }
+
+INSTANTIATE_TEST_SUITE_P(ExceptionSafety, StandardAllocatorUnderFailure, ::testing::ValuesIn(plain_cases),
+                         failure_injection::case_name<plain_case>);
 
 }  // namespace
