@@ -16,18 +16,15 @@
 # leak that it happens to match, changes the counts and fails the run.
 cmake_minimum_required(VERSION 3.16)
 
+set(command ${RUNNER})
 if(VALGRIND)
-  execute_process(COMMAND ${VALGRIND} --error-exitcode=1 --leak-check=full --show-leak-kinds=all
-                          --errors-for-leak-kinds=all --suppressions=${SUPPRESSIONS} -s ${RUNNER}
-    OUTPUT_VARIABLE actual
-    ERROR_VARIABLE diagnostics
-    RESULT_VARIABLE status)
-else()
-  execute_process(COMMAND ${RUNNER}
-    OUTPUT_VARIABLE actual
-    ERROR_VARIABLE diagnostics
-    RESULT_VARIABLE status)
+  set(command ${VALGRIND} --error-exitcode=1 --leak-check=full --show-leak-kinds=all
+              --errors-for-leak-kinds=all --suppressions=${SUPPRESSIONS} -s ${RUNNER})
 endif()
+execute_process(COMMAND ${command}
+  OUTPUT_VARIABLE actual
+  ERROR_VARIABLE diagnostics
+  RESULT_VARIABLE status)
 
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "runner exited with status ${status}\n${diagnostics}")
