@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
+#include "allocator_access.hpp"
 #include "enable_if.hpp"
 #include "equal.hpp"
 #include "lexicographical_compare.hpp"
@@ -15,16 +17,17 @@ namespace zk {
 
 namespace detail {
 
-// Whether constructing through an allocator is plain copy construction, as
-// the standard's uninitialized algorithms do it (these copy trivial types
-// in bulk).
-template <class Allocator>
-struct constructs_in_place {
-	static const bool value = false;
-};
+// An endless run of one value, read like an input range: the count forms of
+// insert fill their slots from it the way the range form reads its iterator.
 template <class T>
-struct constructs_in_place<std::allocator<T> > {
-	static const bool value = true;
+class repeat_source {
+public:
+	explicit repeat_source(const T& val) : _val(&val) {}
+	const T& operator*() const { return *_val; }
+	repeat_source& operator++() { return *this; }
+
+private:
+	const T* _val;
 };
 
 }  // namespace detail
@@ -33,9 +36,17 @@ struct constructs_in_place<std::allocator<T> > {
 // allocator; the first `_size` hold constructed elements, the rest are raw.
 // Elements are only ever copy-constructed into slots, copied by assignment
 // and destroyed in place: nothing is moved. The block grows only through
-// reserve(), to min(max(2 * size, needed), max_size()).
+// reserve(), to min(max(2 * size, needed), max_size()), and never past what
+// the allocator itself can hand out.
+//
+// "Strong" below means that a failure leaves the vector as it was; "basic"
+// that it leaves a valid vector whose elements may have changed. Growing
+// (needing more than capacity() slots) invalidates every iterator and
+// reference; an insertion in place invalidates those from its position on.
 template <class T, class Allocator = std::allocator<T> >
 class vector {
+	typedef detail::allocator_access<Allocator> alloc_access;
+
 public:
 	typedef T value_type;
 	typedef Allocator allocator_type;
@@ -45,21 +56,27 @@ public:
 	typedef const T* const_iterator;
 	typedef zk::reverse_iterator<iterator> reverse_iterator;
 	typedef zk::reverse_iterator<const_iterator> const_reverse_iterator;
-	typedef typename Allocator::reference reference;
-	typedef typename Allocator::const_reference const_reference;
-	typedef typename Allocator::pointer pointer;
-	typedef typename Allocator::const_pointer const_pointer;
+	typedef typename alloc_access::reference reference;
+	typedef typename alloc_access::const_reference const_reference;
+	typedef typename alloc_access::pointer pointer;
+	typedef typename alloc_access::const_pointer const_pointer;
 
+	// Empty, with no block.
 	explicit vector(const allocator_type& alloc = allocator_type());
+	// n copies of val, capacity n; throws length_error past max_size().
 	explicit vector(size_type n, const value_type& val = value_type(),
 	                const allocator_type& alloc = allocator_type());
+	// The elements of [first, last), read once if the range is single-pass.
 	// Not switched off for integral types: two integers reach assign(),
 	// which then takes its count-and-value form.
 	template <class InputIterator>
 	vector(InputIterator first, InputIterator last, const allocator_type& alloc = allocator_type());
+	// Copies of src's elements with src's allocator; capacity src.size().
 	vector(const vector& src);
 	~vector();
 
+	// Strong. Keeps this vector's allocator; the capacity becomes
+	// max(capacity(), rhs.size()).
 	vector& operator=(const vector& rhs);
 
 	iterator begin() { return _mem_ptr; }
@@ -72,35 +89,60 @@ public:
 	const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
 
 	size_type size() const { return _size; }
+	// SIZE_MAX / sizeof(T) whatever the allocator; growth stops earlier if
+	// the allocator's own max_size() is lower.
 	size_type max_size() const;
+	// Growing is strong and throws length_error past max_size(); shrinking
+	// destroys from the back and keeps the capacity.
 	void resize(size_type n, value_type val = value_type());
 	size_type capacity() const { return _capacity; }
 	bool empty() const { return _size == 0; }
+	// Strong; never shrinks. Throws length_error past max_size() or the
+	// allocator's limit, and on every call once capacity() == max_size().
 	void reserve(size_type new_cap);
 
+	// Unchecked: needs n < size().
 	reference operator[](size_type n) { return _mem_ptr[n]; }
 	const_reference operator[](size_type n) const { return _mem_ptr[n]; }
+	// Throws out_of_range("vector out of range") when n >= size().
 	reference at(size_type n);
 	const_reference at(size_type n) const;
+	// Unchecked: needs !empty().
 	reference front() { return _mem_ptr[0]; }
 	const_reference front() const { return _mem_ptr[0]; }
 	reference back() { return _mem_ptr[_size - 1]; }
 	const_reference back() const { return _mem_ptr[_size - 1]; }
 
+	// Basic. The range must not lie in this vector. A forward range is
+	// counted first and leaves capacity max(capacity(), its length); a
+	// single-pass one is read once, growing as push_back does.
 	template <class InputIterator>
 	typename enable_if<!is_integral<InputIterator>::value, void>::type
 	assign(InputIterator first, InputIterator last);
+	// val may be one of this vector's elements. Throws length_error before
+	// any change past max_size(); a failed allocation leaves it empty.
 	void assign(size_type n, const value_type& val);
+	// Strong; growth doubles the size. element may be one of this vector's.
 	void push_back(const value_type& element);
+	// Unchecked: needs !empty().
 	void pop_back();
+	// Both value forms: val may be one of this vector's elements; strong when
+	// growing or at end(), basic in the middle. The count form throws
+	// length_error, changing nothing, when size() + n would pass max_size().
 	iterator insert(iterator position, const value_type& val);
 	void insert(iterator position, size_type n, const value_type& val);
+	// As the count form; the range must not lie in this vector. A
+	// single-pass range is read into a temporary first.
 	template <class InputIterator>
 	typename enable_if<!is_integral<InputIterator>::value, void>::type
 	insert(iterator position, InputIterator first, InputIterator last);
+	// Shift the tail down by assignment; return position (first).
 	iterator erase(iterator position);
 	iterator erase(iterator first, iterator last);
+	// Exchanges the blocks, sizes, capacities and allocators; iterators
+	// follow their elements.
 	void swap(vector& x);
+	// Destroys every element; the block and the capacity stay.
 	void clear();
 
 	allocator_type get_allocator() const { return _allocator; }
@@ -111,45 +153,75 @@ private:
 	value_type* _mem_ptr;
 	allocator_type _allocator;
 
+	// ---- storage
+	// The most slots a block may have: max_size(), or the allocator's own
+	// limit where that is lower.
+	size_type _capacity_limit() const;
+	// Returns the block, if any, to the allocator; changes no field.
+	void _free_block();
+	// Copy-constructs val into the raw slot p.
+	void _construct(value_type* p, const value_type& val);
 	// Destroys [first, last) in order; changes no field.
 	void _destroy(iterator first, iterator last);
-	// The capacity growth to at least n slots gives: double the size when
-	// that is more, never past max_size().
-	size_type _grown_capacity(size_type n) const { return std::min(std::max(2 * _size, n), max_size()); }
-	// Grows to _grown_capacity(n) slots.
-	void _increment_capacity(size_type n);
-	// Gives the empty `fresh` a block of _grown_capacity(needed) slots, filled with copies of [begin(), position).
-	void _start_growth(vector& fresh, size_type needed, iterator position);
-	// Insertion that needs a larger block: the new block is filled in a
-	// temporary (the elements before position, the new ones, the rest) and
-	// only then swapped in, so a failure leaves this vector as it was, and
-	// the new elements may be copies of its own.
-	void _grow_insert(iterator position, size_type n, const value_type& val);
-	template <class InputIterator>
-	void _grow_insert(iterator position, size_type n, InputIterator first, InputIterator last);
-	// Copy-constructs at end(), capacity permitting; _size counts each one
-	// as soon as it is built.
-	void _append_copies(size_type n, const value_type& val);
-	// The same for a range, which counts only once all of it is built: a
-	// failure destroys the copies already made.
-	template <class InputIterator>
-	void _append_range(InputIterator first, InputIterator last);
 	// Copy-constructs [first, last) into the raw slots from dest; returns
 	// the end of the copies. On failure those already built are destroyed.
 	template <class InputIterator>
 	value_type* _construct_range(InputIterator first, InputIterator last, value_type* dest);
+	// Whether p points at one of the elements.
+	bool _holds(const value_type* p) const;
+
+	// ---- growth
+	// The capacity that room for `extra` more elements grows to: double the
+	// size when that is more, at most _capacity_limit(). Throws length_error
+	// when even that is too small.
+	size_type _grown_capacity(size_type extra) const;
+	// Grows to _grown_capacity(extra) slots.
+	void _increment_capacity(size_type extra);
+	// Insertion that needs a larger block: the new block is filled in a
+	// temporary (the elements before position, n from src, the rest) and
+	// only then swapped in, so a failure leaves this vector as it was, and
+	// src may read this vector's own elements.
+	template <class Source>
+	void _grow_insert(iterator position, size_type n, Source src);
+	// Copy-constructs n elements read from src at end(), capacity
+	// permitting; _size counts each one as soon as it is built.
+	template <class Source>
+	void _append_n(Source src, size_type n);
+	// The same for a range, which counts only once all of it is built: a
+	// failure destroys the copies already made.
+	template <class InputIterator>
+	void _append_range(InputIterator first, InputIterator last);
+
+	// ---- insertion in place
 	// Where val, should it lie in [position, end()), stands once the tail
 	// has moved up by n slots; val itself otherwise.
 	const value_type* _after_shift(const value_type* val, iterator position, size_type n) const;
-	// Copy-constructs val into the raw slot p.
-	void _construct(value_type* p, const value_type& val);
-	// Makes room for n elements at position, n > 0, capacity permitting: the
-	// tail [position, end()) moves up by n slots. Of the n slots at position,
-	// those below the old end stay live (with stale values) and the rest are
-	// raw. Returns the first raw one; when none is raw (position + n), _size
-	// already counts the n slots, otherwise the caller adds n once it has
-	// constructed the raw ones.
+	// Needs 0 < n <= capacity() - size(). Moves the tail [position, end())
+	// up by n slots and leaves _size as it was. Returns the end of the gap's
+	// live part: the gap slots below it hold stale values, those from it on
+	// are raw. On failure nothing stays built past the old end.
 	iterator _open_gap(iterator position, size_type n);
+	// Needs 0 < n <= capacity() - size(). Inserts n elements read from src
+	// at position; src must not read the gap.
+	template <class Source>
+	void _insert_in_place(iterator position, size_type n, Source src);
+
+	// ---- ranges, by iterator category
+	// What the range constructor's arguments mean: a count and a value when
+	// they are integers, a range otherwise.
+	template <class Integer>
+	void _assign_dispatch(Integer n, Integer val, true_type);
+	template <class InputIterator>
+	void _assign_dispatch(InputIterator first, InputIterator last, false_type);
+	template <class InputIterator>
+	void _assign_range(InputIterator first, InputIterator last, std::input_iterator_tag);
+	template <class ForwardIterator>
+	void _assign_range(ForwardIterator first, ForwardIterator last, std::forward_iterator_tag);
+	template <class InputIterator>
+	void _insert_range(iterator position, InputIterator first, InputIterator last, std::input_iterator_tag);
+	template <class ForwardIterator>
+	void _insert_range(iterator position, ForwardIterator first, ForwardIterator last,
+	                   std::forward_iterator_tag);
 };
 
 template <class T, class Alloc>

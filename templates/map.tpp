@@ -52,13 +52,14 @@ map<K, T, C, A>::~map() {
 }
 
 // Copy and swap: the new tree is built by ascending insertion in a temporary
-// that shares this map's comparator and allocator, so a failure leaves this
-// map untouched, and the temporary frees the old tree and sentinel.
+// that orders by rhs's comparator and allocates with this map's allocator,
+// so a failure leaves this map untouched, the copy holds rhs's sequence, and
+// the temporary frees the old tree and sentinel.
 template <class K, class T, class C, class A>
 map<K, T, C, A>& map<K, T, C, A>::operator=(const map& rhs) {
 	if (this == &rhs)
 		return *this;
-	map new_bst(rhs.begin(), rhs.end(), _comp, _allocator);
+	map new_bst(rhs.begin(), rhs.end(), rhs._comp, _allocator);
 	swap(new_bst);
 	return *this;
 }
@@ -123,11 +124,7 @@ typename map<K, T, C, A>::size_type map<K, T, C, A>::size() const {
 
 template <class K, class T, class C, class A>
 typename map<K, T, C, A>::size_type map<K, T, C, A>::max_size() const {
-#if __cplusplus >= 201103L
-	return std::allocator_traits<node_allocator_type>::max_size(_allocator_node);
-#else
-	return _allocator_node.max_size();
-#endif
+	return node_access::max_size(_allocator_node);
 }
 
 // ---- insertion -------------------------------------------------------------
@@ -136,15 +133,8 @@ typename map<K, T, C, A>::size_type map<K, T, C, A>::max_size() const {
 // second descent.
 template <class K, class T, class C, class A>
 typename map<K, T, C, A>::mapped_type& map<K, T, C, A>::operator[](const key_type& key) {
-	node_type* n = _root;
-	while (n) {
-		if (_comp(key, n->value.first))
-			n = n->left;
-		else if (_comp(n->value.first, key))
-			n = n->right;
-		else
-			return n->value.second;
-	}
+	if (node_type* n = _find_node(key))
+		return n->value.second;
 	return insert(value_type(zk::make_pair(key, mapped_type()))).first.getNode()->value.second;
 }
 
@@ -203,19 +193,19 @@ void map<K, T, C, A>::clear() {
 
 // ---- exchange and observers -------------------------------------------------
 
-// Comparators and allocators stay with their maps; the sentinel travels with
-// its tree, so iterators (end positions included) follow their elements.
+// The comparator and the allocators travel with the tree they ordered and
+// allocated, and so does the sentinel: iterators (end positions included)
+// follow their elements, and every node goes back to its own allocator.
 template <class K, class T, class C, class A>
 void map<K, T, C, A>::swap(map& other) {
-	node_type* tmp_root = _root;
-	sentinel_type* tmp_sentinel = _sentinel;
-	size_type tmp_size = _size;
-	_root = other._root;
-	_sentinel = other._sentinel;
-	_size = other._size;
-	other._root = tmp_root;
-	other._sentinel = tmp_sentinel;
-	other._size = tmp_size;
+	std::swap(_root, other._root);
+	std::swap(_sentinel, other._sentinel);
+	std::swap(_size, other._size);
+	using std::swap;
+	swap(_comp, other._comp);
+	swap(_allocator, other._allocator);
+	swap(_allocator_node, other._allocator_node);
+	swap(_allocator_node_sentinel, other._allocator_node_sentinel);
 }
 
 template <class K, class T, class C, class A>
@@ -228,107 +218,41 @@ typename map<K, T, C, A>::value_compare map<K, T, C, A>::value_comp() const {
 	return value_compare(_comp);
 }
 
-template <class K, class T, class C, class A>
-typename map<K, T, C, A>::allocator_type map<K, T, C, A>::get_allocator() const {
-	return _allocator;
-}
-
 // ---- lookup ----------------------------------------------------------------
 
 template <class K, class T, class C, class A>
 typename map<K, T, C, A>::iterator map<K, T, C, A>::find(const key_type& key) {
-	node_type* n = _root;
-	while (n) {
-		if (_comp(key, n->value.first))
-			n = n->left;
-		else if (_comp(n->value.first, key))
-			n = n->right;
-		else
-			return iterator(n, _sentinel);
-	}
-	return end();
+	return iterator(_find_node(key), _sentinel);
 }
 
 template <class K, class T, class C, class A>
 typename map<K, T, C, A>::const_iterator map<K, T, C, A>::find(const key_type& key) const {
-	const node_type* n = _root;
-	while (n) {
-		if (_comp(key, n->value.first))
-			n = n->left;
-		else if (_comp(n->value.first, key))
-			n = n->right;
-		else
-			return const_iterator(n, _sentinel);
-	}
-	return end();
+	return const_iterator(_find_node(key), _sentinel);
 }
 
 template <class K, class T, class C, class A>
 typename map<K, T, C, A>::size_type map<K, T, C, A>::count(const key_type& key) const {
-	return find(key) != end() ? 1 : 0;
+	return _find_node(key) ? 1 : 0;
 }
-
-// The bounds descend once: every node whose key qualifies is a candidate and
-// sends the search left for a smaller one; the last candidate is the answer.
 
 template <class K, class T, class C, class A>
 typename map<K, T, C, A>::iterator map<K, T, C, A>::lower_bound(const key_type& k) {
-	node_type* n = _root;
-	node_type* found = 0;
-	while (n) {
-		if (!_comp(n->value.first, k)) {
-			found = n;
-			n = n->left;
-		} else {
-			n = n->right;
-		}
-	}
-	return iterator(found, _sentinel);
+	return iterator(_lower_bound_node(k), _sentinel);
 }
 
 template <class K, class T, class C, class A>
 typename map<K, T, C, A>::const_iterator map<K, T, C, A>::lower_bound(const key_type& k) const {
-	const node_type* n = _root;
-	const node_type* found = 0;
-	while (n) {
-		if (!_comp(n->value.first, k)) {
-			found = n;
-			n = n->left;
-		} else {
-			n = n->right;
-		}
-	}
-	return const_iterator(found, _sentinel);
+	return const_iterator(_lower_bound_node(k), _sentinel);
 }
 
 template <class K, class T, class C, class A>
 typename map<K, T, C, A>::iterator map<K, T, C, A>::upper_bound(const key_type& k) {
-	node_type* n = _root;
-	node_type* found = 0;
-	while (n) {
-		if (_comp(k, n->value.first)) {
-			found = n;
-			n = n->left;
-		} else {
-			n = n->right;
-		}
-	}
-	return iterator(found, _sentinel);
+	return iterator(_upper_bound_node(k), _sentinel);
 }
 
 template <class K, class T, class C, class A>
 typename map<K, T, C, A>::const_iterator map<K, T, C, A>::upper_bound(const key_type& k) const {
-	const node_type* n = _root;
-	const node_type* found = 0;
-	while (n) {
-		if (_comp(k, n->value.first)) {
-			found = n;
-			n = n->left;
-		} else {
-			n = n->right;
-		}
-	}
-	return const_iterator(found, _sentinel);
+	return const_iterator(_upper_bound_node(k), _sentinel);
 }
 
 template <class K, class T, class C, class A>
@@ -343,39 +267,34 @@ map<K, T, C, A>::equal_range(const key_type& k) {
 	return zk::make_pair(lower_bound(k), upper_bound(k));
 }
 
+// ---- allocator ---------------------------------------------------------------
+
+template <class K, class T, class C, class A>
+typename map<K, T, C, A>::allocator_type map<K, T, C, A>::get_allocator() const {
+	return _allocator;
+}
+
 // ---- storage -----------------------------------------------------------------
 
 template <class K, class T, class C, class A>
 void map<K, T, C, A>::_init_sentinel() {
-	_sentinel = _allocator_node_sentinel.allocate(1);
-#if __cplusplus >= 201103L
-	std::allocator_traits<sentinel_allocator_type>::construct(_allocator_node_sentinel, _sentinel);
-#else
-	_allocator_node_sentinel.construct(_sentinel, sentinel_type());
-#endif
+	_sentinel = sentinel_access::allocate(_allocator_node_sentinel, 1);
+	sentinel_access::construct(_allocator_node_sentinel, _sentinel);
 }
 
 template <class K, class T, class C, class A>
 void map<K, T, C, A>::_free_sentinel() {
-#if __cplusplus >= 201103L
-	std::allocator_traits<sentinel_allocator_type>::destroy(_allocator_node_sentinel, _sentinel);
-#else
-	_allocator_node_sentinel.destroy(_sentinel);
-#endif
-	_allocator_node_sentinel.deallocate(_sentinel, 1);
+	sentinel_access::destroy(_allocator_node_sentinel, _sentinel);
+	sentinel_access::deallocate(_allocator_node_sentinel, _sentinel, 1);
 }
 
 template <class K, class T, class C, class A>
 typename map<K, T, C, A>::node_type* map<K, T, C, A>::_create_node(const value_type& value) {
-	node_type* n = _allocator_node.allocate(1);
+	node_type* n = node_access::allocate(_allocator_node, 1);
 	try {
-#if __cplusplus >= 201103L
-		std::allocator_traits<node_allocator_type>::construct(_allocator_node, n, value);
-#else
-		_allocator_node.construct(n, node_type(value));
-#endif
+		node_access::construct(_allocator_node, n, value);
 	} catch (...) {
-		_allocator_node.deallocate(n, 1);
+		node_access::deallocate(_allocator_node, n, 1);
 		throw;
 	}
 	return n;
@@ -383,104 +302,113 @@ typename map<K, T, C, A>::node_type* map<K, T, C, A>::_create_node(const value_t
 
 template <class K, class T, class C, class A>
 void map<K, T, C, A>::_destroy_node(node_type* n) {
-#if __cplusplus >= 201103L
-	std::allocator_traits<node_allocator_type>::destroy(_allocator_node, n);
-#else
-	_allocator_node.destroy(n);
-#endif
-	_allocator_node.deallocate(n, 1);
+	node_access::destroy(_allocator_node, n);
+	node_access::deallocate(_allocator_node, n, 1);
+}
+
+// ---- lookup helpers ------------------------------------------------------------
+
+template <class K, class T, class C, class A>
+inline typename map<K, T, C, A>::node_type* map<K, T, C, A>::_find_node(const key_type& key,
+                                                                        node_type*& parent) const {
+	node_type* n = _root;
+	parent = 0;
+	while (n) {
+		if (_comp(key, n->value.first)) {
+			parent = n;
+			n = n->left;
+		} else if (_comp(n->value.first, key)) {
+			parent = n;
+			n = n->right;
+		} else {
+			return n;
+		}
+	}
+	return 0;
+}
+
+template <class K, class T, class C, class A>
+inline typename map<K, T, C, A>::node_type* map<K, T, C, A>::_find_node(const key_type& key) const {
+	node_type* parent;
+	return _find_node(key, parent);
+}
+
+// The bounds descend once: every node whose key qualifies is a candidate and
+// sends the search left for a smaller one; the last candidate is the answer.
+
+template <class K, class T, class C, class A>
+typename map<K, T, C, A>::node_type* map<K, T, C, A>::_lower_bound_node(const key_type& k) const {
+	node_type* n = _root;
+	node_type* found = 0;
+	while (n) {
+		if (!_comp(n->value.first, k)) {
+			found = n;
+			n = n->left;
+		} else {
+			n = n->right;
+		}
+	}
+	return found;
+}
+
+template <class K, class T, class C, class A>
+typename map<K, T, C, A>::node_type* map<K, T, C, A>::_upper_bound_node(const key_type& k) const {
+	node_type* n = _root;
+	node_type* found = 0;
+	while (n) {
+		if (_comp(k, n->value.first)) {
+			found = n;
+			n = n->left;
+		} else {
+			n = n->right;
+		}
+	}
+	return found;
+}
+
+// ---- tree: linking -------------------------------------------------------------
+
+template <class K, class T, class C, class A>
+inline void map<K, T, C, A>::_set_child(node_type* parent, bool on_left, node_type* top) {
+	if (top)
+		top->up = parent;
+	if (!parent) {
+		_root = top;
+		_sentinel->child = top;
+	} else if (on_left) {
+		parent->left = top;
+	} else {
+		parent->right = top;
+	}
 }
 
 // ---- tree: insertion -----------------------------------------------------------
 
-// The side of `prev` is decided before the node is made, and the node is
+// The side of `parent` is decided before the node is made, and the node is
 // linked only once fully built, so a throwing comparator, allocation or copy
 // leaves the map unchanged and holds nothing.
 template <class K, class T, class C, class A>
 zk::pair<typename map<K, T, C, A>::iterator, bool> map<K, T, C, A>::_insert(const value_type& value) {
-	node_type* n = _root;
-	node_type* prev = 0;
-	while (n) {
-		prev = n;
-		if (_comp(value.first, n->value.first))
-			n = n->left;
-		else if (_comp(n->value.first, value.first))
-			n = n->right;
-		else
-			return zk::make_pair(iterator(n, _sentinel), false);
-	}
-	const bool to_left = prev && _comp(value.first, prev->value.first);
+	node_type* parent;
+	if (node_type* present = _find_node(value.first, parent))
+		return zk::make_pair(iterator(present, _sentinel), false);
+	const bool to_left = parent && _comp(value.first, parent->value.first);
 	node_type* fresh = _create_node(value);
-	if (!prev) {
-		_root = fresh;
-		_sentinel->child = _root;
-	} else if (to_left) {
-		prev->left = fresh;
-	} else {
-		prev->right = fresh;
-	}
-	fresh->up = prev;
+	_set_child(parent, to_left, fresh);
 	++_size;
 	return zk::make_pair(iterator(fresh, _sentinel), true);
-}
-
-// The rebalancing of one node, shared by both walks: refreshes the height of
-// `n` and, if it is unbalanced, repairs it. Returns the node now at the top
-// of the subtree. Kept small so that the walks inline it: most nodes on a
-// walk need only the refresh.
-template <class K, class T, class C, class A>
-inline typename map<K, T, C, A>::node_type* map<K, T, C, A>::_rebalance_node(node_type* n,
-                                                                              node_type*& parent) {
-	// The children's heights serve both the refresh and the balance test.
-	const short lh = _height_of(n->left);
-	const short rh = _height_of(n->right);
-	n->height = _height_above(lh, rh);
-	const int balance = lh - rh;
-	if (balance > 1 || balance < -1)
-		return _repair_imbalance(n, balance, parent);
-	return n;
-}
-
-// Needs `n` with a fresh height and `balance` beyond 1 either way. Rotates
-// (twice when the heavy child leans the other way) and relinks the former
-// parent to the new subtree root; returns that root. `parent` is set to the
-// former parent, null after a rotation at the root, which relinks the root
-// itself.
-template <class K, class T, class C, class A>
-typename map<K, T, C, A>::node_type* map<K, T, C, A>::_repair_imbalance(node_type* n, int balance,
-                                                                         node_type*& parent) {
-	node_type* old_n;
-	parent = n->up;
-	if (balance > 1) {
-		if (_balance_factor(n->left) < 0)
-			n->left = _rotate_left(n->left);
-		n = _rotate_right(n);
-		old_n = n->right;
-	} else {
-		if (_balance_factor(n->right) > 0)
-			n->right = _rotate_right(n->right);
-		n = _rotate_left(n);
-		old_n = n->left;
-	}
-	if (parent) {
-		if (parent->left == old_n)
-			parent->left = n;
-		else
-			parent->right = n;
-	}
-	return n;
 }
 
 // After an insertion one rotation restores the subtree's former height, so
 // above it only heights need refreshing.
 template <class K, class T, class C, class A>
 void map<K, T, C, A>::_insert_rebalancing(node_type* n) {
-	node_type* parent = 0;
 	while (n) {
-		n = _rebalance_node(n, parent);
-		if (parent)
+		node_type* top = _rebalance_node(n);
+		const bool rotated = top != n;
+		n = top->up;
+		if (rotated)
 			break;
-		n = n->up;
 	}
 	while (n) {
 		n->height = _compute_height(n);
@@ -488,16 +416,30 @@ void map<K, T, C, A>::_insert_rebalancing(node_type* n) {
 	}
 }
 
-// After an erasure a rotation may lower the subtree, so the walk keeps
-// testing every ancestor up to the root.
+// Kept small so that the walks inline it: most nodes on a walk need only the
+// refresh.
 template <class K, class T, class C, class A>
-void map<K, T, C, A>::_erase_rebalancing(node_type* n) {
-	node_type* parent = 0;
-	while (n) {
-		n = _rebalance_node(n, parent);
-		parent = 0;
-		n = n->up;
+inline typename map<K, T, C, A>::node_type* map<K, T, C, A>::_rebalance_node(node_type* n) {
+	// The children's heights serve both the refresh and the balance test.
+	const short lh = _height_of(n->left);
+	const short rh = _height_of(n->right);
+	n->height = _height_above(lh, rh);
+	const int balance = lh - rh;
+	if (balance > 1 || balance < -1)
+		return _repair_imbalance(n, balance);
+	return n;
+}
+
+template <class K, class T, class C, class A>
+typename map<K, T, C, A>::node_type* map<K, T, C, A>::_repair_imbalance(node_type* n, int balance) {
+	if (balance > 1) {
+		if (_balance_factor(n->left) < 0)
+			_rotate_left(n->left);
+		return _rotate_right(n);
 	}
+	if (_balance_factor(n->right) > 0)
+		_rotate_right(n->right);
+	return _rotate_left(n);
 }
 
 template <class K, class T, class C, class A>
@@ -512,37 +454,33 @@ short map<K, T, C, A>::_balance_factor(node_type* n) {
 
 template <class K, class T, class C, class A>
 typename map<K, T, C, A>::node_type* map<K, T, C, A>::_rotate_left(node_type* n) {
+	node_type* parent = n->up;
+	const bool on_left = _is_left_child(n);
 	node_type* ori_right = n->right;
-	ori_right->up = n->up;
-	n->up = ori_right;
 	n->right = ori_right->left;
 	if (n->right)
 		n->right->up = n;
 	ori_right->left = n;
+	n->up = ori_right;
 	n->height = _compute_height(n);
 	ori_right->height = _compute_height(ori_right);
-	if (n == _root) {
-		_root = ori_right;
-		_sentinel->child = _root;
-	}
+	_set_child(parent, on_left, ori_right);
 	return ori_right;
 }
 
 template <class K, class T, class C, class A>
 typename map<K, T, C, A>::node_type* map<K, T, C, A>::_rotate_right(node_type* n) {
+	node_type* parent = n->up;
+	const bool on_left = _is_left_child(n);
 	node_type* ori_left = n->left;
-	ori_left->up = n->up;
-	n->up = ori_left;
 	n->left = ori_left->right;
 	if (n->left)
 		n->left->up = n;
 	ori_left->right = n;
+	n->up = ori_left;
 	n->height = _compute_height(n);
 	ori_left->height = _compute_height(ori_left);
-	if (n == _root) {
-		_root = ori_left;
-		_sentinel->child = _root;
-	}
+	_set_child(parent, on_left, ori_left);
 	return ori_left;
 }
 
@@ -550,19 +488,9 @@ typename map<K, T, C, A>::node_type* map<K, T, C, A>::_rotate_right(node_type* n
 
 template <class K, class T, class C, class A>
 typename map<K, T, C, A>::node_type* map<K, T, C, A>::_subtree_shift(node_type* st_old, node_type* st_new) {
-	node_type* p = st_old->up;
-	if (st_old == _root) {
-		_root = st_new;
-		_sentinel->child = _root;
-	} else if (st_old == p->left) {
-		p->left = st_new;
-	} else {
-		p->right = st_new;
-	}
-	if (!st_new)
-		return p;
-	st_new->up = p;
-	return st_new;
+	node_type* parent = st_old->up;
+	_set_child(parent, _is_left_child(st_old), st_new);
+	return st_new ? st_new : parent;
 }
 
 // A node with two children is replaced by its in-order successor, relinked
@@ -593,6 +521,14 @@ typename map<K, T, C, A>::node_type* map<K, T, C, A>::_erase(iterator pos) {
 	_destroy_node(n);
 	--_size;
 	return delete_point;
+}
+
+// After an erasure a rotation may lower the subtree, so the walk keeps
+// testing every ancestor up to the root.
+template <class K, class T, class C, class A>
+void map<K, T, C, A>::_erase_rebalancing(node_type* n) {
+	while (n)
+		n = _rebalance_node(n)->up;
 }
 
 }  // namespace zk

@@ -1,6 +1,8 @@
 #ifndef ZK_VECTOR_TPP
 #define ZK_VECTOR_TPP
 
+// Out-of-line members of zk::vector; included at the end of vector.hpp.
+
 #include <algorithm>
 #include <functional>
 #include <iterator>
@@ -8,6 +10,8 @@
 #include <new>
 
 namespace zk {
+
+// ---- construction, assignment, destruction --------------------------------
 
 template <class T, class A>
 vector<T, A>::vector(const allocator_type& alloc)
@@ -19,8 +23,7 @@ vector<T, A>::vector(size_type n, const value_type& val, const allocator_type& a
 	try {
 		assign(n, val);
 	} catch (...) {
-		if (_mem_ptr)
-			_allocator.deallocate(_mem_ptr, _capacity);
+		_free_block();
 		throw;
 	}
 }
@@ -30,11 +33,10 @@ template <class InputIterator>
 vector<T, A>::vector(InputIterator first, InputIterator last, const allocator_type& alloc)
     : _size(0), _capacity(0), _mem_ptr(0), _allocator(alloc) {
 	try {
-		assign(first, last);
+		_assign_dispatch(first, last, integral_constant<bool, is_integral<InputIterator>::value>());
 	} catch (...) {
 		clear();
-		if (_mem_ptr)
-			_allocator.deallocate(_mem_ptr, _capacity);
+		_free_block();
 		throw;
 	}
 }
@@ -48,8 +50,7 @@ vector<T, A>::vector(const vector& src)
 template <class T, class A>
 vector<T, A>::~vector() {
 	clear();
-	if (_mem_ptr)
-		_allocator.deallocate(_mem_ptr, _capacity);
+	_free_block();
 }
 
 // Copy and swap: the copy is built in a temporary sized for this vector's
@@ -66,84 +67,25 @@ vector<T, A>& vector<T, A>::operator=(const vector& rhs) {
 	return *this;
 }
 
+// ---- capacity --------------------------------------------------------------
+
 template <class T, class A>
 typename vector<T, A>::size_type vector<T, A>::max_size() const {
 	return static_cast<size_type>(-1) / sizeof(value_type);
 }
 
+// Growing is an insertion at the end, which either completes or leaves the
+// vector as it was.
 template <class T, class A>
-void vector<T, A>::_construct(value_type* p, const value_type& val) {
-	_allocator.construct(p, val);
-}
-
-template <class T, class A>
-void vector<T, A>::_destroy(iterator first, iterator last) {
-	for (; first != last; ++first)
-		_allocator.destroy(first);
-}
-
-template <class T, class A>
-void vector<T, A>::_increment_capacity(size_type n) {
-	reserve(_grown_capacity(n));
-}
-
-// The checks are reserve()'s own, as this vector would make them.
-template <class T, class A>
-void vector<T, A>::_start_growth(vector& fresh, size_type needed, iterator position) {
-	if (_capacity == max_size())
-		throw std::length_error("reserve: capacity == max_size");
-	fresh.reserve(_grown_capacity(needed));
-	fresh._append_range(begin(), position);
-}
-
-template <class T, class A>
-void vector<T, A>::_grow_insert(iterator position, size_type n, const value_type& val) {
-	vector fresh(_allocator);
-	_start_growth(fresh, _size + n, position);
-	fresh._append_copies(n, val);
-	fresh._append_range(position, end());
-	swap(fresh);
-}
-
-template <class T, class A>
-template <class InputIterator>
-void vector<T, A>::_grow_insert(iterator position, size_type n, InputIterator first, InputIterator last) {
-	vector fresh(_allocator);
-	_start_growth(fresh, _size + n, position);
-	fresh._append_range(first, last);
-	fresh._append_range(position, end());
-	swap(fresh);
-}
-
-template <class T, class A>
-void vector<T, A>::_append_copies(size_type n, const value_type& val) {
-	for (; n > 0; --n) {
-		_construct(_mem_ptr + _size, val);
-		++_size;
+void vector<T, A>::resize(size_type n, value_type val) {
+	if (n > _size) {
+		insert(end(), n - _size, val);
+	} else {
+		while (_size > n) {
+			--_size;
+			alloc_access::destroy(_allocator, _mem_ptr + _size);
+		}
 	}
-}
-
-template <class T, class A>
-template <class InputIterator>
-void vector<T, A>::_append_range(InputIterator first, InputIterator last) {
-	_size = _construct_range(first, last, _mem_ptr + _size) - _mem_ptr;
-}
-
-template <class T, class A>
-template <class InputIterator>
-typename vector<T, A>::value_type* vector<T, A>::_construct_range(InputIterator first, InputIterator last,
-                                                                  value_type* dest) {
-	if (detail::constructs_in_place<A>::value)
-		return std::uninitialized_copy(first, last, dest);
-	value_type* p = dest;
-	try {
-		for (; first != last; ++first, ++p)
-			_construct(p, *first);
-	} catch (...) {
-		_destroy(dest, p);
-		throw;
-	}
-	return p;
 }
 
 // The new block is filled before anything of the old one is released, so a
@@ -156,34 +98,22 @@ void vector<T, A>::reserve(size_type new_cap) {
 		throw std::length_error("reserve: capacity == max_size");
 	if (new_cap <= _capacity)
 		return;
-	value_type* block = _allocator.allocate(new_cap);
+	if (new_cap > alloc_access::max_size(_allocator))
+		throw std::length_error("reserve: new_cap > max_size");
+	value_type* block = alloc_access::allocate(_allocator, new_cap);
 	try {
 		_construct_range(begin(), end(), block);
 	} catch (...) {
-		_allocator.deallocate(block, new_cap);
+		alloc_access::deallocate(_allocator, block, new_cap);
 		throw;
 	}
-	if (_mem_ptr) {
-		_destroy(begin(), end());
-		_allocator.deallocate(_mem_ptr, _capacity);
-	}
+	_destroy(begin(), end());
+	_free_block();
 	_mem_ptr = block;
 	_capacity = new_cap;
 }
 
-// Growing is an insertion at the end, which either completes or leaves the
-// vector as it was.
-template <class T, class A>
-void vector<T, A>::resize(size_type n, value_type val) {
-	if (n > _size) {
-		insert(end(), n - _size, val);
-	} else {
-		while (_size > n) {
-			--_size;
-			_allocator.destroy(_mem_ptr + _size);
-		}
-	}
-}
+// ---- element access --------------------------------------------------------
 
 template <class T, class A>
 typename vector<T, A>::reference vector<T, A>::at(size_type n) {
@@ -199,31 +129,31 @@ typename vector<T, A>::const_reference vector<T, A>::at(size_type n) const {
 	return _mem_ptr[n];
 }
 
+// ---- modifiers -------------------------------------------------------------
+
 template <class T, class A>
 template <class InputIterator>
 typename enable_if<!is_integral<InputIterator>::value, void>::type
 vector<T, A>::assign(InputIterator first, InputIterator last) {
-	clear();
-	size_type count = 0;
-	for (InputIterator it = first; it != last; ++it)
-		++count;
-	if (count >= _capacity)
-		_increment_capacity(count);
-	_append_range(first, last);
+	_assign_range(first, last, typename std::iterator_traits<InputIterator>::iterator_category());
 }
 
-// The old elements are gone before the new block is asked for; should that
-// fail, the vector is left empty with its old block.
+// The old elements are gone before the new block is asked for, so a value
+// of this vector's own is copied out first.
 template <class T, class A>
 void vector<T, A>::assign(size_type n, const value_type& val) {
-	if (n > max_size())
+	if (n > _capacity_limit())
 		throw std::length_error("assign: n > max_size");
+	if (_holds(&val)) {
+		const value_type copy(val);
+		assign(n, copy);
+		return;
+	}
 	_destroy(begin(), end());
 	_size = 0;
 	if (n > _capacity) {
-		value_type* block = _allocator.allocate(n);
-		if (_mem_ptr)
-			_allocator.deallocate(_mem_ptr, _capacity);
+		value_type* block = alloc_access::allocate(_allocator, n);
+		_free_block();
 		_mem_ptr = block;
 		_capacity = n;
 	}
@@ -241,7 +171,7 @@ void vector<T, A>::assign(size_type n, const value_type& val) {
 template <class T, class A>
 void vector<T, A>::push_back(const value_type& element) {
 	if (_size >= _capacity) {
-		_grow_insert(end(), 1, element);
+		_grow_insert(end(), 1, detail::repeat_source<value_type>(element));
 		return;
 	}
 	_construct(_mem_ptr + _size, element);
@@ -251,30 +181,178 @@ void vector<T, A>::push_back(const value_type& element) {
 template <class T, class A>
 void vector<T, A>::pop_back() {
 	--_size;
-	_allocator.destroy(_mem_ptr + _size);
+	alloc_access::destroy(_allocator, _mem_ptr + _size);
 }
 
 template <class T, class A>
 typename vector<T, A>::iterator vector<T, A>::insert(iterator position, const value_type& val) {
-	if (_size + 1 > _capacity) {
-		size_type offset = position - begin();
-		_grow_insert(position, 1, val);
+	if (_size >= _capacity) {
+		const difference_type offset = position - begin();
+		_grow_insert(position, 1, detail::repeat_source<value_type>(val));
 		return begin() + offset;
 	}
-	if (position == end()) {
-		_construct(position, val);
-		++_size;
-		return position;
-	}
-	const value_type* src = _after_shift(&val, position, 1);
-	iterator last = end();
-	_construct(last, *(last - 1));
-	++_size;
-	for (iterator p = last - 1; p != position; --p)
-		*p = *(p - 1);
-	*position = *src;
+	_insert_in_place(position, 1, detail::repeat_source<value_type>(*_after_shift(&val, position, 1)));
 	return position;
 }
+
+// The room left is compared with n, never size() + n with the capacity: a
+// count near max_size() would wrap that sum and pass for one that fits.
+template <class T, class A>
+void vector<T, A>::insert(iterator position, size_type n, const value_type& val) {
+	if (n == 0)
+		return;
+	if (n > _capacity - _size) {
+		_grow_insert(position, n, detail::repeat_source<value_type>(val));
+		return;
+	}
+	_insert_in_place(position, n, detail::repeat_source<value_type>(*_after_shift(&val, position, n)));
+}
+
+template <class T, class A>
+template <class InputIterator>
+typename enable_if<!is_integral<InputIterator>::value, void>::type
+vector<T, A>::insert(iterator position, InputIterator first, InputIterator last) {
+	_insert_range(position, first, last, typename std::iterator_traits<InputIterator>::iterator_category());
+}
+
+template <class T, class A>
+typename vector<T, A>::iterator vector<T, A>::erase(iterator position) {
+	iterator last = end() - 1;
+	for (iterator p = position; p != last; ++p)
+		*p = *(p + 1);
+	alloc_access::destroy(_allocator, last);
+	--_size;
+	return position;
+}
+
+template <class T, class A>
+typename vector<T, A>::iterator vector<T, A>::erase(iterator first, iterator last) {
+	const difference_type d = std::distance(first, last);
+	if (d <= 0)
+		return first;
+	iterator write = first;
+	for (iterator read = last; read != end(); ++read) {
+		*write = *read;
+		++write;
+	}
+	_destroy(end() - d, end());
+	_size -= static_cast<size_type>(d);
+	return first;
+}
+
+// Allocators travel with the blocks they handed out, so each block goes
+// back to the allocator that gave it.
+template <class T, class A>
+void vector<T, A>::swap(vector& x) {
+	std::swap(_mem_ptr, x._mem_ptr);
+	std::swap(_size, x._size);
+	std::swap(_capacity, x._capacity);
+	using std::swap;
+	swap(_allocator, x._allocator);
+}
+
+template <class T, class A>
+void vector<T, A>::clear() {
+	_destroy(begin(), end());
+	_size = 0;
+}
+
+// ---- storage ---------------------------------------------------------------
+
+template <class T, class A>
+typename vector<T, A>::size_type vector<T, A>::_capacity_limit() const {
+	const size_type own = alloc_access::max_size(_allocator);
+	return own < max_size() ? own : max_size();
+}
+
+template <class T, class A>
+void vector<T, A>::_free_block() {
+	if (_mem_ptr)
+		alloc_access::deallocate(_allocator, _mem_ptr, _capacity);
+}
+
+template <class T, class A>
+void vector<T, A>::_construct(value_type* p, const value_type& val) {
+	alloc_access::construct(_allocator, p, val);
+}
+
+template <class T, class A>
+void vector<T, A>::_destroy(iterator first, iterator last) {
+	for (; first != last; ++first)
+		alloc_access::destroy(_allocator, first);
+}
+
+template <class T, class A>
+template <class InputIterator>
+typename vector<T, A>::value_type* vector<T, A>::_construct_range(InputIterator first, InputIterator last,
+                                                                  value_type* dest) {
+	if (detail::constructs_in_place<A>::value)
+		return std::uninitialized_copy(first, last, dest);
+	value_type* p = dest;
+	try {
+		for (; first != last; ++first) {
+			_construct(p, *first);
+			++p;
+		}
+	} catch (...) {
+		_destroy(dest, p);
+		throw;
+	}
+	return p;
+}
+
+template <class T, class A>
+bool vector<T, A>::_holds(const value_type* p) const {
+	std::less<const value_type*> before;
+	return !before(p, _mem_ptr) && before(p, _mem_ptr + _size);
+}
+
+// ---- growth ----------------------------------------------------------------
+
+template <class T, class A>
+typename vector<T, A>::size_type vector<T, A>::_grown_capacity(size_type extra) const {
+	const size_type limit = _capacity_limit();
+	if (extra > limit - _size)
+		throw std::length_error("reserve: new_cap > max_size");
+	return std::min(std::max(2 * _size, _size + extra), limit);
+}
+
+template <class T, class A>
+void vector<T, A>::_increment_capacity(size_type extra) {
+	reserve(_grown_capacity(extra));
+}
+
+// The capacity check is reserve()'s own, as this vector would make it.
+template <class T, class A>
+template <class Source>
+void vector<T, A>::_grow_insert(iterator position, size_type n, Source src) {
+	if (_capacity == max_size())
+		throw std::length_error("reserve: capacity == max_size");
+	vector fresh(_allocator);
+	fresh.reserve(_grown_capacity(n));
+	fresh._append_range(begin(), position);
+	fresh._append_n(src, n);
+	fresh._append_range(position, end());
+	swap(fresh);
+}
+
+template <class T, class A>
+template <class Source>
+void vector<T, A>::_append_n(Source src, size_type n) {
+	for (; n > 0; --n) {
+		_construct(_mem_ptr + _size, *src);
+		++_size;
+		++src;
+	}
+}
+
+template <class T, class A>
+template <class InputIterator>
+void vector<T, A>::_append_range(InputIterator first, InputIterator last) {
+	_size = static_cast<size_type>(_construct_range(first, last, _mem_ptr + _size) - _mem_ptr);
+}
+
+// ---- insertion in place ----------------------------------------------------
 
 template <class T, class A>
 const typename vector<T, A>::value_type* vector<T, A>::_after_shift(const value_type* val, iterator position,
@@ -285,136 +363,115 @@ const typename vector<T, A>::value_type* vector<T, A>::_after_shift(const value_
 	return val;
 }
 
+// Tail elements whose new slot lies past the old end are copied into raw
+// storage, the highest first; the rest move up by assignment.
 template <class T, class A>
 typename vector<T, A>::iterator vector<T, A>::_open_gap(iterator position, size_type n) {
 	iterator old_end = end();
-	size_type tail = old_end - position;
-	// Tail elements whose new slot lies past the old end are copied into raw
-	// storage, the highest first; the rest move up by assignment.
-	size_type to_raw = std::min(n, tail);
+	const size_type tail = static_cast<size_type>(old_end - position);
+	const size_type to_raw = std::min(n, tail);
 	size_type built = 0;
 	try {
 		for (; built < to_raw; ++built) {
 			iterator from = old_end - 1 - built;
 			_construct(from + n, *from);
 		}
+		for (size_type k = tail - to_raw; k > 0; --k) {
+			iterator from = position + (k - 1);
+			*(from + n) = *from;
+		}
 	} catch (...) {
 		_destroy(old_end + n - built, old_end + n);
 		throw;
 	}
-	if (n > tail) {
-		// The slots between the old end and the moved tail are raw; once
-		// the caller has filled them, _size covers them.
-		return old_end;
-	}
-	_size += n;
-	for (size_type k = tail - to_raw; k > 0; --k) {
-		iterator from = position + (k - 1);
-		*(from + n) = *from;
-	}
-	return position + n;
+	return position + to_raw;
 }
 
+// Until _size covers the gap, the tail's copies past the old end are this
+// call's to destroy, whichever step fails.
 template <class T, class A>
-void vector<T, A>::insert(iterator position, size_type n, const value_type& val) {
-	if (n == 0)
-		return;
-	if (_size + n > _capacity) {
-		_grow_insert(position, n, val);
-		return;
-	}
-	const value_type& src = *_after_shift(&val, position, n);
+template <class Source>
+void vector<T, A>::_insert_in_place(iterator position, size_type n, Source src) {
 	iterator old_end = end();
-	iterator raw_from = _open_gap(position, n);
-	iterator gap_end = position + n;
-	if (raw_from != gap_end) {
-		// [raw_from, gap_end) is raw and [gap_end, old_end + n) holds the
-		// tail's copies.
-		iterator p = raw_from;
-		try {
-			for (; p != gap_end; ++p)
-				_construct(p, src);
-		} catch (...) {
-			_destroy(raw_from, p);
-			_destroy(gap_end, old_end + n);
-			throw;
-		}
-		_size += n;
-	}
-	for (iterator p = position; p != raw_from; ++p)
-		*p = src;
-}
-
-template <class T, class A>
-template <class InputIterator>
-typename enable_if<!is_integral<InputIterator>::value, void>::type
-vector<T, A>::insert(iterator position, InputIterator first, InputIterator last) {
-	size_type n = std::distance(first, last);
-	if (n == 0)
-		return;
-	if (_size + n > _capacity) {
-		_grow_insert(position, n, first, last);
-		return;
-	}
-	iterator old_end = end();
-	iterator raw_from = _open_gap(position, n);
+	iterator live_end = _open_gap(position, n);
 	iterator gap_end = position + n;
 	iterator p = position;
-	if (raw_from == gap_end) {
-		for (; p != gap_end; ++p, ++first)
-			*p = *first;
-		return;
-	}
-	// Until _size covers the gap, the tail's copies past the old end are
-	// this call's to destroy, whichever step fails.
 	try {
-		for (; p != raw_from; ++p, ++first)
-			*p = *first;
-		for (; p != gap_end; ++p, ++first)
-			_construct(p, *first);
+		for (; p != live_end; ++p) {
+			*p = *src;
+			++src;
+		}
+		for (; p != gap_end; ++p) {
+			_construct(p, *src);
+			++src;
+		}
 	} catch (...) {
-		if (p > raw_from)
-			_destroy(raw_from, p);
-		_destroy(gap_end, old_end + n);
+		if (p > live_end)
+			_destroy(live_end, p);
+		_destroy(std::max(gap_end, old_end), old_end + n);
 		throw;
 	}
 	_size += n;
 }
 
+// ---- ranges, by iterator category --------------------------------------------
+
+// Two integers are a count and a value, converted as the call
+// assign(first, last) would convert them.
 template <class T, class A>
-typename vector<T, A>::iterator vector<T, A>::erase(iterator position) {
-	iterator last = end() - 1;
-	for (iterator p = position; p != last; ++p)
-		*p = *(p + 1);
-	_allocator.destroy(last);
-	--_size;
-	return position;
+template <class Integer>
+void vector<T, A>::_assign_dispatch(Integer n, Integer val, true_type) {
+	assign(static_cast<size_type>(n), static_cast<value_type>(val));
 }
 
 template <class T, class A>
-typename vector<T, A>::iterator vector<T, A>::erase(iterator first, iterator last) {
-	difference_type d = std::distance(first, last);
-	if (d <= 0)
-		return first;
-	iterator write = first;
-	for (iterator read = last; read != end(); ++read, ++write)
-		*write = *read;
-	_destroy(end() - d, end());
-	_size -= d;
-	return first;
+template <class InputIterator>
+void vector<T, A>::_assign_dispatch(InputIterator first, InputIterator last, false_type) {
+	assign(first, last);
+}
+
+// A single-pass range can be read only once, so it cannot be counted first.
+template <class T, class A>
+template <class InputIterator>
+void vector<T, A>::_assign_range(InputIterator first, InputIterator last, std::input_iterator_tag) {
+	clear();
+	for (; first != last; ++first)
+		push_back(*first);
+}
+
+// A range too long for any block is refused before the old elements go.
+template <class T, class A>
+template <class ForwardIterator>
+void vector<T, A>::_assign_range(ForwardIterator first, ForwardIterator last, std::forward_iterator_tag) {
+	const size_type count = static_cast<size_type>(std::distance(first, last));
+	if (count > _capacity_limit())
+		throw std::length_error("reserve: new_cap > max_size");
+	clear();
+	if (count >= _capacity)
+		_increment_capacity(count);
+	_append_range(first, last);
 }
 
 template <class T, class A>
-void vector<T, A>::swap(vector& x) {
-	std::swap(_mem_ptr, x._mem_ptr);
-	std::swap(_size, x._size);
-	std::swap(_capacity, x._capacity);
+template <class InputIterator>
+void vector<T, A>::_insert_range(iterator position, InputIterator first, InputIterator last,
+                                 std::input_iterator_tag) {
+	const vector pending(first, last, _allocator);
+	insert(position, pending.begin(), pending.end());
 }
 
 template <class T, class A>
-void vector<T, A>::clear() {
-	_destroy(begin(), end());
-	_size = 0;
+template <class ForwardIterator>
+void vector<T, A>::_insert_range(iterator position, ForwardIterator first, ForwardIterator last,
+                                 std::forward_iterator_tag) {
+	const size_type n = static_cast<size_type>(std::distance(first, last));
+	if (n == 0)
+		return;
+	if (n > _capacity - _size) {
+		_grow_insert(position, n, first);
+		return;
+	}
+	_insert_in_place(position, n, first);
 }
 
 }  // namespace zk
