@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -120,12 +121,17 @@ TEST(VectorErrors, LengthErrorMessages) {
 	EXPECT_EQ(v.capacity(), 2u);
 }
 
-TEST(VectorErrors, ReserveOfMaxSizeAttemptsTheAllocation) {
+// The standard allocator holds fewer elements a block than the vector
+// could count: asking it for more is refused before it is asked.
+TEST(VectorErrors, ReserveOfMaxSizeIsAboveTheAllocatorsLimit) {
 	zk::vector<int> v(2, 1);
 	v.reserve(4);
-	EXPECT_THROW(v.reserve(v.max_size()), std::bad_alloc);
-	EXPECT_EQ(v.size(), 2u);
+	const int* block = v.begin();
+	ASSERT_LT(std::allocator_traits<std::allocator<int> >::max_size(std::allocator<int>()), v.max_size());
+	EXPECT_EQ(length_error_message([&] { v.reserve(v.max_size()); }), "reserve: new_cap > max_size");
+	EXPECT_EQ(std::vector<int>(v.begin(), v.end()), std::vector<int>(2, 1));
 	EXPECT_EQ(v.capacity(), 4u);
+	EXPECT_EQ(v.begin(), block);
 }
 
 // An element so large that fifteen of them fill the address space, with an
@@ -144,6 +150,8 @@ struct phantom_allocator : std::allocator<huge> {
 	// written there, since the vector stays empty.
 	huge* allocate(std::size_t) { return reinterpret_cast<huge*>(address); }
 	void deallocate(huge*, std::size_t) {}
+	// As many as the address space holds, where std::allocator stops at half.
+	std::size_t max_size() const { return std::size_t(-1) / sizeof(huge); }
 	static volatile std::uintptr_t address;
 };
 volatile std::uintptr_t phantom_allocator::address = 4096;
