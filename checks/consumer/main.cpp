@@ -1,0 +1,32 @@
+// Uses zk as a program outside the library would; exits non-zero on any
+// wrong result.
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include "map.hpp"
+#include "vector.hpp"
+
+int main() {
+	zk::vector<long> squares;
+	for (long i = 0; i < 10; ++i)
+		squares.push_back(i * i);
+	long sum = 0;
+	for (zk::vector<long>::const_iterator it = squares.begin(); it != squares.end(); ++it)
+		sum += *it;
+
+	zk::map<std::string, std::size_t> lengths;
+	const char* const words[] = {"pear", "fig", "banana", "fig"};
+	for (std::size_t i = 0; i < sizeof words / sizeof words[0]; ++i)
+		lengths[words[i]] = std::string(words[i]).size();
+	std::string order;
+	for (zk::map<std::string, std::size_t>::const_iterator it = lengths.begin(); it != lengths.end(); ++it)
+		order += it->first + " ";
+
+	if (sum != 285 || squares.size() != 10 || lengths.size() != 3 || lengths["banana"] != 6 ||
+	    order != "banana fig pear ") {
+		std::fprintf(stderr, "zk gave wrong results: sum %ld, order '%s'\n", sum, order.c_str());
+		return 1;
+	}
+	return 0;
+}
