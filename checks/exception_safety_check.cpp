@@ -294,7 +294,7 @@ map_state state_of(const dict& m) {
 // Every tree invariant holds, and the sentinel and every node are live
 // objects of the allocator.
 ::testing::AssertionResult map_valid(const dict& m) {
-	::testing::AssertionResult tree = inspector::valid(m);
+	::testing::AssertionResult tree = tree_valid(m);
 	if (!tree)
 		return tree;
 	const void* sentinel = inspector::sentinel(m);

@@ -1,8 +1,9 @@
 #ifndef ZK_FUZZ_INPUT_HPP
 #define ZK_FUZZ_INPUT_HPP
 
-// What both fuzz targets share: the reading of the fuzzer's bytes, and the
-// abort on the first difference from the standard container.
+// What both fuzz targets share: the reading of the fuzzer's bytes, the run
+// of operations on two sides, and the abort on the first difference from
+// the standard container.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +45,49 @@ private:
 	const std::uint8_t* _p;
 	std::size_t _left;
 };
+
+// Index positions first <= last in [0, size].
+inline void read_range(input& in, std::size_t size, std::size_t& first, std::size_t& last) {
+	first = in.byte() % (size + 1);
+	last = first + in.byte() % (size - first + 1);
+}
+
+// Reads the input as operations on two sides, of identities 1 and 2, until
+// it runs out: `step` reads one operation and applies it, then `check`
+// compares both sides with their models.
+template <class Side>
+void run_operations(const std::uint8_t* data, std::size_t size, void (*step)(input&, Side&, Side&),
+                    void (*check)(Side&, Side&)) {
+	input in(data, size);
+	Side a(1), b(2);
+	while (!in.empty()) {
+		step(in, a, b);
+		check(a, b);
+	}
+}
+
+// The six comparisons between the two sides' containers give what they
+// give between the models.
+template <class Side>
+void same_comparisons(const Side& a, const Side& b) {
+	require((a.s == b.s) == (a.m == b.m), "==");
+	require((a.s != b.s) == (a.m != b.m), "!=");
+	require((a.s < b.s) == (a.m < b.m), "<");
+	require((a.s <= b.s) == (a.m <= b.m), "<=");
+	require((a.s > b.s) == (a.m > b.m), ">");
+	require((a.s >= b.s) == (a.m >= b.m), ">=");
+}
+
+// What std::swap does to a zk container, which offers no swap of its own:
+// it copies through construction and assignment, so that the comparators
+// change places but each container keeps its allocator. For a model, whose
+// own swap would exchange the allocators too.
+template <class Container>
+void swap_by_copies(Container& a, Container& b) {
+	Container held(a);
+	a = b;
+	b = held;
+}
 
 }  // namespace fuzzing
 
