@@ -176,7 +176,7 @@ typedef zk::pair<const int, int> entry;
 // A repeated key keeps its first value, read in the range's one pass.
 TEST(MapSinglePass, RangeConstructionAndInsertReadEveryElementOnce) {
 	single_pass_source<entry> src({entry(3, 30), entry(1, 10), entry(3, 99), entry(2, 20)});
-	int_map built(begin_of(src), end_of(src));
+	int_map built(src.begin(), src.end());
 	EXPECT_TRUE(src.consumed_once());
 	EXPECT_TRUE(tree_valid(built));
 	EXPECT_EQ((std::vector<int>{1, 2, 3}), keys_of(built));
@@ -185,14 +185,14 @@ TEST(MapSinglePass, RangeConstructionAndInsertReadEveryElementOnce) {
 	int_map m;
 	insert_keys(m, {2, 5});
 	single_pass_source<entry> more({entry(4, 40), entry(2, 99), entry(6, 60), entry(1, 10)});
-	m.insert(begin_of(more), end_of(more));
+	m.insert(more.begin(), more.end());
 	EXPECT_TRUE(more.consumed_once());
 	EXPECT_TRUE(tree_valid(m));
 	EXPECT_EQ((std::vector<int>{1, 2, 4, 5, 6}), keys_of(m));
 	EXPECT_EQ(20, m[2]);
 
 	single_pass_source<entry> none({});
-	m.insert(begin_of(none), end_of(none));
+	m.insert(none.begin(), none.end());
 	EXPECT_TRUE(none.consumed_once());
 	EXPECT_EQ(5u, m.size());
 }

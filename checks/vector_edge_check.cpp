@@ -10,7 +10,6 @@
 #include <functional>
 #include <iterator>
 #include <list>
-#include <map>
 #include <new>
 #include <sstream>
 #include <stdexcept>
@@ -124,72 +123,11 @@ TEST(VectorLimits, ResizePastMaxSizeChangesNothing) {
 
 // ---- an allocator's own limit ----------------------------------------------------
 
-// Shared by the copies of one limited_allocator: its limit and what it saw.
-struct limit_book {
-	std::uint32_t limit;
-	int oversized = 0;   // requests above the limit
-	int mismatched = 0;  // blocks handed back with another count than they were given
-	std::map<const void*, std::uint32_t> blocks;
-
-	explicit limit_book(std::uint32_t l) : limit(l) {}
-};
-
-// An allocator that counts in 32 bits and holds at most `limit` elements a
-// block. A count that does not fit its size_type arrives truncated: only the
-// container can tell, by checking against max_size() before asking.
-template <class T>
-struct limited_allocator {
-	typedef T value_type;
-	typedef T* pointer;
-	typedef const T* const_pointer;
-	typedef T& reference;
-	typedef const T& const_reference;
-	typedef std::uint32_t size_type;
-	typedef std::int32_t difference_type;
-	template <class U>
-	struct rebind {
-		typedef limited_allocator<U> other;
-	};
-
-	limit_book* book;
-
-	explicit limited_allocator(limit_book* b) : book(b) {}
-	template <class U>
-	limited_allocator(const limited_allocator<U>& other) : book(other.book) {}
-
-	size_type max_size() const { return book->limit; }
-	T* allocate(size_type n) {
-		if (n > book->limit) {
-			++book->oversized;
-			throw std::bad_alloc();
-		}
-		// A truncated count may still be more than this machine should give.
-		if (n > (1u << 20))
-			throw std::bad_alloc();
-		T* p = static_cast<T*>(::operator new(n * sizeof(T)));
-		book->blocks[p] = n;
-		return p;
-	}
-	void deallocate(T* p, size_type n) {
-		if (!p)
-			return;
-		std::map<const void*, std::uint32_t>::iterator it = book->blocks.find(p);
-		if (it == book->blocks.end() || it->second != n)
-			++book->mismatched;
-		if (it != book->blocks.end())
-			book->blocks.erase(it);
-		::operator delete(p);
-	}
-	void construct(T* p, const T& v) { ::new (static_cast<void*>(p)) T(v); }
-	void destroy(T* p) { p->~T(); }
-
-	template <class U>
-	bool operator==(const limited_allocator<U>& other) const { return book == other.book; }
-	template <class U>
-	bool operator!=(const limited_allocator<U>& other) const { return book != other.book; }
-};
-
-typedef zk::vector<int, limited_allocator<int> > limited_ints;
+// The allocator counts in 32 bits and holds at most the ledger's limit of
+// elements a block. A count that does not fit its size_type arrives
+// truncated: only the container can tell, by checking against max_size()
+// before asking.
+typedef zk::vector<int, tagged_allocator<int> > limited_ints;
 
 struct refusal_case {
 	std::uint32_t limit;
@@ -217,9 +155,9 @@ TEST(VectorAllocatorLimit, RequestsAboveTheAllocatorsMaxSizeChangeNothing) {
 	};
 	for (const refusal_case& c : cases) {
 		SCOPED_TRACE(::testing::Message() << c.what << ", limit " << c.limit);
-		limit_book book(c.limit);
+		ledger book(c.limit);
 		{
-			limited_ints v((limited_allocator<int>(&book)));
+			limited_ints v((tagged_allocator<int>(&book, 1)));
 			v.reserve(4);
 			for (int i = 1; i <= 3; ++i)
 				v.push_back(i);
@@ -237,15 +175,15 @@ TEST(VectorAllocatorLimit, RequestsAboveTheAllocatorsMaxSizeChangeNothing) {
 			EXPECT_EQ(contents(v), (std::vector<int>{1, 2, 3, 4, 5}));
 			EXPECT_EQ(v.capacity(), 8u);
 		}
-		EXPECT_EQ(book.mismatched, 0);
-		EXPECT_TRUE(book.blocks.empty());
+		EXPECT_EQ(book.wrong_frees(), 0);
+		EXPECT_TRUE(book.live.empty());
 	}
 }
 
 TEST(VectorAllocatorLimit, GrowthStopsExactlyAtTheAllocatorsMaxSize) {
-	limit_book book(10);
+	ledger book(10);
 	{
-		limited_ints v((limited_allocator<int>(&book)));
+		limited_ints v((tagged_allocator<int>(&book, 1)));
 		const std::size_t capacities[] = {1, 2, 4, 4, 8, 8, 8, 8, 10, 10};
 		for (int i = 0; i < 10; ++i) {
 			EXPECT_EQ(error_of([&] { v.push_back(i); }), "nothing thrown") << "push number " << i + 1;
@@ -266,8 +204,8 @@ TEST(VectorAllocatorLimit, GrowthStopsExactlyAtTheAllocatorsMaxSize) {
 		}
 	}
 	EXPECT_EQ(book.oversized, 0);
-	EXPECT_EQ(book.mismatched, 0);
-	EXPECT_TRUE(book.blocks.empty());
+	EXPECT_EQ(book.wrong_frees(), 0);
+	EXPECT_TRUE(book.live.empty());
 
 	// From a full block of eight, every way of growing by one or two stops
 	// at the limit instead of doubling past it.
@@ -281,15 +219,15 @@ TEST(VectorAllocatorLimit, GrowthStopsExactlyAtTheAllocatorsMaxSize) {
 	    [](limited_ints& v) { v.reserve(10); },
 	};
 	for (std::size_t i = 0; i < sizeof to_the_limit / sizeof *to_the_limit; ++i) {
-		limit_book eight(10);
+		ledger eight(10);
 		{
-			limited_ints v(8, 1, limited_allocator<int>(&eight));
+			limited_ints v(8, 1, tagged_allocator<int>(&eight, 1));
 			ASSERT_EQ(v.capacity(), 8u);
 			EXPECT_EQ(error_of([&] { to_the_limit[i](v); }), "nothing thrown") << "growth " << i;
 			EXPECT_EQ(v.capacity(), 10u) << "growth " << i;
 		}
 		EXPECT_EQ(eight.oversized, 0) << "growth " << i;
-		EXPECT_EQ(eight.mismatched, 0) << "growth " << i;
+		EXPECT_EQ(eight.wrong_frees(), 0) << "growth " << i;
 	}
 }
 
@@ -370,7 +308,7 @@ template <class Fn>
 		return ::testing::AssertionSuccess();
 	}
 	single_pass_source<int> src(items, -1);
-	fn(begin_of(src), end_of(src));
+	fn(src.begin(), src.end());
 	if (src.consumed_once())
 		return ::testing::AssertionSuccess();
 	return ::testing::AssertionFailure() << src.stale_uses << " uses of a stale copy, " << src.past_end

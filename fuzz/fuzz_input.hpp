@@ -2,12 +2,15 @@
 #define ZK_FUZZ_INPUT_HPP
 
 // What both fuzz targets share: the reading of the fuzzer's bytes, the run
-// of operations on two sides, and the abort on the first difference from
-// the standard container.
+// of operations on two sides, the abort on the first difference from the
+// standard container, and the ledger of the checks' tagged allocators.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "misuse.hpp"
+#include "tagged_allocator.hpp"
 
 namespace fuzzing {
 
@@ -52,12 +55,38 @@ inline void read_range(input& in, std::size_t size, std::size_t& first, std::siz
 	last = first + in.byte() % (size - first + 1);
 }
 
+// The one ledger of every tagged allocator here. Its limit is small enough
+// that the containers reach it, so that one which overlooks the allocator's
+// own max_size() asks for more, which aborts, or truncates a count on the
+// way in, which require_block() sees.
+inline ledger& blocks() {
+	static ledger book(200);
+	return book;
+}
+
+// Unless the allocator keeps no ledger: p is null and count 0, or p is a
+// live block that this allocator handed out, of exactly count elements.
+template <class Allocator>
+void require_block(const Allocator&, const void*, std::size_t, const char*) {}
+
+template <class T>
+void require_block(const tagged_allocator<T>& a, const void* p, std::size_t count, const char* what) {
+	require(a.book->holds(p, count, a.id), what);
+}
+
+// Once every container is gone: every block came back.
+inline void require_all_returned() {
+	require(blocks().outstanding() == 0, "blocks never returned to the allocator");
+}
+
 // Reads the input as operations on two sides, of identities 1 and 2, until
 // it runs out: `step` reads one operation and applies it, then `check`
-// compares both sides with their models.
+// compares both sides with their models. What the checks' iterators and
+// allocators would count as misuse fails the run as a difference does.
 template <class Side>
 void run_operations(const std::uint8_t* data, std::size_t size, void (*step)(input&, Side&, Side&),
                     void (*check)(Side&, Side&)) {
+	misuse_handler = fail;
 	input in(data, size);
 	Side a(1), b(2);
 	while (!in.empty()) {

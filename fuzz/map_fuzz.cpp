@@ -4,11 +4,12 @@
 // tree invariant. Both trees are checked after every operation.
 //
 // Each input runs twice: over the default comparator and allocator, and
-// with comparators of opposite orders (function pointers) and tracking
-// allocators (tracking_allocator.hpp) of their own on the two sides, so
-// that a swap or a copy that leaves a comparator behind breaks the key
+// with comparators of opposite orders (function pointers) and tagged
+// allocators (checks/tagged_allocator.hpp) of their own on the two sides,
+// so that a swap or a copy that leaves a comparator behind breaks the key
 // order, and a node freed through the allocator of the other map aborts.
-// Ranges also arrive through a single-pass iterator (range_iterators.hpp).
+// Ranges also arrive through a single-pass iterator
+// (checks/odd_iterators.hpp).
 //
 // The input is a sequence of operations: one byte selects the operation,
 // the bytes after it (as many as that operation reads; zero once the input
@@ -24,8 +25,8 @@
 #include <vector>
 
 #include "fuzz_input.hpp"
-#include "range_iterators.hpp"
-#include "tracking_allocator.hpp"
+#include "odd_iterators.hpp"
+#include "tagged_allocator.hpp"
 #include "tree_invariants.hpp"
 
 namespace {
@@ -58,14 +59,12 @@ struct default_maps {
 
 struct travelling_maps {
 	typedef bool (*order_type)(int, int);
-	typedef zk::map<int, std::string, order_type, fuzzing::tracking_allocator<zk::pair<const int, std::string> > >
-	    subject;
-	typedef std::map<int, std::string, order_type, fuzzing::tracking_allocator<std::pair<const int, std::string> > >
-	    model;
+	typedef zk::map<int, std::string, order_type, tagged_allocator<zk::pair<const int, std::string> > > subject;
+	typedef std::map<int, std::string, order_type, tagged_allocator<std::pair<const int, std::string> > > model;
 	static order_type order(int id) { return id == 1 ? less_fn : greater_fn; }
 	template <class Allocator>
 	static Allocator allocator(int id) {
-		return Allocator(id);
+		return Allocator(&fuzzing::blocks(), id);
 	}
 };
 
@@ -145,20 +144,18 @@ private:
 		}
 	}
 
-	// Over a tracking allocator: the sentinel and every node are blocks of
-	// one element that the map's own allocator handed out.
+	// Over a tagged allocator: the sentinel and every node are blocks of one
+	// element that the map's own allocator handed out.
 	static void nodes_owned(const subject& s) {
-		int owner = fuzzing::tracking_id(s.get_allocator());
-		if (owner == fuzzing::untracked)
-			return;
-		fuzzing::require_block(inspector::sentinel(s), 1, owner, "the sentinel is not from the map's allocator");
+		typename subject::allocator_type owner = s.get_allocator();
+		fuzzing::require_block(owner, inspector::sentinel(s), 1, "the sentinel is not from the map's allocator");
 		std::vector<const node_type*> pending(1, inspector::root(s));
 		while (!pending.empty()) {
 			const node_type* n = pending.back();
 			pending.pop_back();
 			if (!n)
 				continue;
-			fuzzing::require_block(n, 1, owner, "a node is not from the map's allocator");
+			fuzzing::require_block(owner, n, 1, "a node is not from the map's allocator");
 			pending.push_back(n->left);
 			pending.push_back(n->right);
 		}
@@ -543,7 +540,7 @@ private:
 			// occurrence of a key wins.
 			pairs run = read_pairs(in);
 			std_pairs mrun = as_std(run);
-			fuzzing::one_pass<zk::pair<int, std::string> > pass(run);
+			single_pass_source<zk::pair<int, std::string> > pass(run);
 			x.s.insert(pass.begin(), pass.end());
 			x.m.insert(mrun.begin(), mrun.end());
 			break;
@@ -551,7 +548,7 @@ private:
 		case 25: {
 			pairs run = read_pairs(in);
 			std_pairs mrun = as_std(run);
-			fuzzing::one_pass<zk::pair<int, std::string> > pass(run);
+			single_pass_source<zk::pair<int, std::string> > pass(run);
 			build(x, y, pass.begin(), pass.end(), mrun.begin(), mrun.end());
 			break;
 		}

@@ -3,16 +3,17 @@
 // contents, size, returned position or value, thrown exception, allocator,
 // or on a block that moved when it had room.
 //
-// Each input runs twice: over std::allocator, and over a tracking
-// allocator (tracking_allocator.hpp) whose size_type is 32 bits and whose
+// Each input runs twice: over std::allocator, and over a tagged allocator
+// (checks/tagged_allocator.hpp) whose size_type is 32 bits and whose
 // max_size() is small, the two vectors' allocators told apart, so that a
 // block freed through the allocator of the other vector, a count past the
 // allocator's limit or truncated on the way in, or a block the capacity
 // does not describe, aborts. Counts also go past max_size() and so far that
 // size() + n wraps around: those must throw length_error and change
 // nothing. The range forms also read through a single-pass iterator and
-// through an iterator whose comma operator aborts (range_iterators.hpp),
-// and the value forms take elements of the vector itself.
+// through an iterator whose comma operator aborts
+// (checks/odd_iterators.hpp), and the value forms take elements of the
+// vector itself.
 //
 // The input is a sequence of operations: one byte selects the operation,
 // the bytes after it (as many as that operation reads; zero once the input
@@ -27,8 +28,8 @@
 #include <vector>
 
 #include "fuzz_input.hpp"
-#include "range_iterators.hpp"
-#include "tracking_allocator.hpp"
+#include "odd_iterators.hpp"
+#include "tagged_allocator.hpp"
 #include "vector.hpp"
 
 namespace {
@@ -66,6 +67,20 @@ private:
 	std::list<std::string> _values;
 };
 
+// A run of values as a forward range whose iterators overload the comma.
+class comma_range {
+public:
+	typedef comma_wary<const std::string, std::forward_iterator_tag> iterator;
+
+	explicit comma_range(const std::vector<std::string>& values) : _values(values) {}
+
+	iterator begin() const { return iterator(_values.data()); }
+	iterator end() const { return iterator(_values.data() + _values.size()); }
+
+private:
+	const std::vector<std::string>& _values;
+};
+
 // The allocators of the two runs; `id` tells the two vectors apart.
 struct standard_allocation {
 	typedef std::allocator<std::string> allocator;
@@ -73,8 +88,8 @@ struct standard_allocation {
 };
 
 struct tracked_allocation {
-	typedef fuzzing::tracking_allocator<std::string> allocator;
-	static allocator make_allocator(int id) { return allocator(id); }
+	typedef tagged_allocator<std::string> allocator;
+	static allocator make_allocator(int id) { return allocator(&fuzzing::blocks(), id); }
 };
 
 template <class Allocation>
@@ -92,7 +107,7 @@ private:
 	typedef typename model::iterator m_iterator;
 	typedef typename model::reverse_iterator m_reverse_iterator;
 	typedef typename model::const_reverse_iterator m_const_reverse_iterator;
-	typedef fuzzing::comma_iterator<std::string> comma_iterator;
+	typedef comma_range::iterator comma_iterator;
 
 	struct side {
 		subject s;
@@ -111,7 +126,7 @@ private:
 		require(s.capacity() >= s.size(), "capacity below size");
 		require(s.max_size() >= s.size(), "max_size");
 		require(s.get_allocator() == m.get_allocator(), "allocator");
-		fuzzing::require_block(s.begin(), s.capacity(), fuzzing::tracking_id(s.get_allocator()),
+		fuzzing::require_block(s.get_allocator(), s.begin(), s.capacity(),
 		                       "the block is not one of capacity() slots from the vector's allocator");
 		require(static_cast<std::size_t>(s.end() - s.begin()) == m.size(), "end() - begin()");
 		for (std::size_t i = 0; i < m.size(); ++i)
@@ -643,22 +658,22 @@ private:
 			break;
 		}
 		case 32:
-			build_from<fuzzing::one_pass<std::string> >(in, x);
+			build_from<single_pass_source<std::string> >(in, x);
 			break;
 		case 33:
-			assign_from<fuzzing::one_pass<std::string> >(in, x);
+			assign_from<single_pass_source<std::string> >(in, x);
 			break;
 		case 34:
-			insert_from<fuzzing::one_pass<std::string> >(in, x);
+			insert_from<single_pass_source<std::string> >(in, x);
 			break;
 		case 35:
-			build_from<fuzzing::comma_range<std::string> >(in, x);
+			build_from<comma_range>(in, x);
 			break;
 		case 36:
-			assign_from<fuzzing::comma_range<std::string> >(in, x);
+			assign_from<comma_range>(in, x);
 			break;
 		case 37:
-			insert_from<fuzzing::comma_range<std::string> >(in, x);
+			insert_from<comma_range>(in, x);
 			break;
 		case 38: {
 			// zk::equal reads its second range only as far as the first.
