@@ -25,6 +25,7 @@ struct map_inspector;
 // Elements never move once inserted: insertion, rotation and erasure only
 // relink nodes, so iterators and references stay valid until their element
 // is erased. All memory comes from the rebound node and sentinel allocators.
+// "Strong" below means that a failure leaves the map as it was.
 template <class Key, class T, class Compare = std::less<Key>,
           class Alloc = std::allocator<zk::pair<const Key, T> > >
 class map {
