@@ -184,15 +184,13 @@ void vector<T, A>::pop_back() {
 	alloc_access::destroy(_allocator, _mem_ptr + _size);
 }
 
+// One element is the count form's case of 1; growth may move the block, so
+// the position is found again by its offset.
 template <class T, class A>
 typename vector<T, A>::iterator vector<T, A>::insert(iterator position, const value_type& val) {
-	if (_size >= _capacity) {
-		const difference_type offset = position - begin();
-		_grow_insert(position, 1, detail::repeat_source<value_type>(val));
-		return begin() + offset;
-	}
-	_insert_in_place(position, 1, detail::repeat_source<value_type>(*_after_shift(&val, position, 1)));
-	return position;
+	const difference_type offset = position - begin();
+	insert(position, 1, val);
+	return begin() + offset;
 }
 
 // The room left is compared with n, never size() + n with the capacity: a
@@ -357,8 +355,7 @@ void vector<T, A>::_append_range(InputIterator first, InputIterator last) {
 template <class T, class A>
 const typename vector<T, A>::value_type* vector<T, A>::_after_shift(const value_type* val, iterator position,
                                                                     size_type n) const {
-	std::less<const value_type*> before;
-	if (!before(val, position) && before(val, _mem_ptr + _size))
+	if (_holds(val) && !std::less<const value_type*>()(val, position))
 		return val + n;
 	return val;
 }
