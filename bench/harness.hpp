@@ -30,7 +30,7 @@ struct op_info {
 inline const std::vector<op_info>& ops() {
 	const std::vector<std::size_t> big = {1000, 100000, 1000000};
 	const std::vector<std::size_t> counted = {1000, 100000};
-	// Inserting at the front is quadratic.
+	// Inserting at the front or in the middle is quadratic.
 	const std::vector<std::size_t> front = {1000, 10000};
 	static const std::vector<op_info> all = {
 	    {ZKB_MAP_INSERT, "map_insert", true, big, counted},
@@ -43,6 +43,10 @@ inline const std::vector<op_info>& ops() {
 	    {ZKB_MAP_CLEAR, "map_clear", true, big, counted},
 	    {ZKB_VEC_INT_PUSH_BACK, "vec_int_push_back", true, big, counted},
 	    {ZKB_VEC_INT_INSERT_FRONT, "vec_int_insert_front", true, front, front},
+	    {ZKB_VEC_INT_INSERT_MIDDLE, "vec_int_insert_middle", true, front, front},
+	    {ZKB_VEC_INT_INSERT_N_MIDDLE, "vec_int_insert_n_middle", true, front, front},
+	    {ZKB_VEC_INT_INSERT_RANGE_MIDDLE, "vec_int_insert_range_middle", true, front, front},
+	    {ZKB_VEC_INT_INSERT_RANGE_GROW, "vec_int_insert_range_grow", true, big, counted},
 	    {ZKB_VEC_INT_COPY, "vec_int_copy", true, big, counted},
 	    {ZKB_VEC_INT_ITERATE, "vec_int_iterate", false, big, counted},
 	    {ZKB_VEC_STR_PUSH_BACK, "vec_str_push_back", true, big, counted},
@@ -80,7 +84,8 @@ inline const zkb_side* find_side(const char* name) {
 }
 
 // The keys of one size: even numbers in a fixed-seed shuffled order, the
-// same keys in another order, and the odd numbers between them.
+// same keys in another order, and the odd numbers between them. The count
+// and range insertions add 8 elements at a time.
 class inputs {
 public:
 	explicit inputs(std::size_t n) : _keys(new int[n]), _hits(new int[n]), _misses(new int[n]) {
@@ -95,6 +100,7 @@ public:
 		_in.hits = _hits.get();
 		_in.misses = _misses.get();
 		_in.n = n;
+		_in.chunk = 8;
 	}
 	const zkb_input* get() const { return &_in; }
 

@@ -25,6 +25,10 @@ enum zkb_op {
 	ZKB_MAP_CLEAR,
 	ZKB_VEC_INT_PUSH_BACK,
 	ZKB_VEC_INT_INSERT_FRONT,
+	ZKB_VEC_INT_INSERT_MIDDLE,
+	ZKB_VEC_INT_INSERT_N_MIDDLE,
+	ZKB_VEC_INT_INSERT_RANGE_MIDDLE,
+	ZKB_VEC_INT_INSERT_RANGE_GROW,
 	ZKB_VEC_INT_COPY,
 	ZKB_VEC_INT_ITERATE,
 	ZKB_VEC_STR_PUSH_BACK,
@@ -41,6 +45,7 @@ struct zkb_input {
 	const int* hits;    // the same keys, shuffled again: lookup and erase order
 	const int* misses;  // the odd numbers 1 .. 2n-1, shuffled: absent keys
 	std::size_t n;
+	std::size_t chunk;  // how many elements one count or range insertion adds
 };
 
 // One operation runs as prepare, then any number of setup, run, teardown

@@ -9,6 +9,14 @@
 // The code is C++98 and uses nothing beyond what the standard containers
 // of C++98 offer, so the four sides run literally the same source. All of
 // it has internal linkage, apart from the table.
+//
+// Each operation is a function of its own that is never inlined into
+// side_run, and its counts and positions are arguments that come from the
+// input at run time (n from the command line, the insertion runs from
+// zkb_input::chunk, positions from the container's size). A call site of
+// constants (one element at the front, the only call of a member in the
+// file) lets the compiler fold the container's code down to that one case,
+// and the count would then be that of a program no caller writes.
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -20,6 +28,8 @@
 #endif
 
 namespace {
+
+#define ZKB_MEASURED __attribute__((noinline))
 
 struct state {
 	int op;
@@ -35,12 +45,12 @@ struct state {
 #endif
 };
 
-void fill(map_type& m, const int* keys, std::size_t n) {
+ZKB_MEASURED void map_fill(map_type& m, const int* keys, std::size_t n) {
 	for (std::size_t i = 0; i < n; ++i)
 		m.insert(map_type::value_type(keys[i], keys[i]));
 }
 
-unsigned long map_find(const map_type& m, const int* keys, std::size_t n) {
+ZKB_MEASURED unsigned long map_find(const map_type& m, const int* keys, std::size_t n) {
 	unsigned long sum = 0;
 	for (std::size_t i = 0; i < n; ++i) {
 		map_type::const_iterator it = m.find(keys[i]);
@@ -50,7 +60,7 @@ unsigned long map_find(const map_type& m, const int* keys, std::size_t n) {
 	return sum;
 }
 
-unsigned long map_lower_bound(const map_type& m, const int* keys, std::size_t n) {
+ZKB_MEASURED unsigned long map_lower_bound(const map_type& m, const int* keys, std::size_t n) {
 	unsigned long sum = 0;
 	for (std::size_t i = 0; i < n; ++i) {
 		map_type::const_iterator it = m.lower_bound(keys[i]);
@@ -60,18 +70,26 @@ unsigned long map_lower_bound(const map_type& m, const int* keys, std::size_t n)
 	return sum;
 }
 
-unsigned long map_iterate(const map_type& m) {
+ZKB_MEASURED unsigned long map_iterate(const map_type& m) {
 	unsigned long sum = 0;
 	for (map_type::const_iterator it = m.begin(); it != m.end(); ++it)
 		sum += static_cast<unsigned long>(it->first) + static_cast<unsigned long>(it->second);
 	return sum;
 }
 
-unsigned long map_erase(map_type& m, const int* keys, std::size_t n) {
+ZKB_MEASURED unsigned long map_erase(map_type& m, const int* keys, std::size_t n) {
 	unsigned long erased = 0;
 	for (std::size_t i = 0; i < n; ++i)
 		erased += m.erase(keys[i]);
 	return erased * 2 + m.size();
+}
+
+ZKB_MEASURED map_type* map_copy(const map_type& m) {
+	return new map_type(m);
+}
+
+ZKB_MEASURED void map_clear(map_type& m) {
+	m.clear();
 }
 
 #if ZKB_VECTORS
@@ -83,8 +101,65 @@ std::string make_string(int key) {
 	return std::string(buf);
 }
 
+template <class Vector, class T>
+ZKB_MEASURED void vector_push_back(Vector& v, const T* src, std::size_t n) {
+	for (std::size_t i = 0; i < n; ++i)
+		v.push_back(src[i]);
+}
+
+template <class Vector, class T>
+ZKB_MEASURED void vector_insert_front(Vector& v, const T* src, std::size_t n) {
+	for (std::size_t i = 0; i < n; ++i)
+		v.insert(v.begin(), src[i]);
+}
+
+// The in-place insertions: n elements into the middle of a vector that
+// holds n and has room for 2n, one at a time or `chunk` at a time (the
+// last run takes what is left).
 template <class Vector>
-unsigned long vector_iterate_ints(const Vector& v) {
+ZKB_MEASURED void vector_insert_middle(Vector& v, const int* src, std::size_t n) {
+	for (std::size_t i = 0; i < n; ++i)
+		v.insert(v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), src[i]);
+}
+
+template <class Vector>
+ZKB_MEASURED void vector_insert_n_middle(Vector& v, const int* src, std::size_t n, std::size_t chunk) {
+	for (std::size_t done = 0; done < n; done += chunk) {
+		const std::size_t count = chunk < n - done ? chunk : n - done;
+		v.insert(v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), count, src[done]);
+	}
+}
+
+template <class Vector>
+ZKB_MEASURED void vector_insert_range_middle(Vector& v, const int* src, std::size_t n, std::size_t chunk) {
+	for (std::size_t done = 0; done < n; done += chunk) {
+		const std::size_t count = chunk < n - done ? chunk : n - done;
+		v.insert(v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), src + done, src + done + count);
+	}
+}
+
+// n elements at once into the middle of a vector that holds n and has no
+// room to spare.
+template <class Vector>
+ZKB_MEASURED void vector_insert_range_grow(Vector& v, const int* src, std::size_t n) {
+	v.insert(v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), src, src + n);
+}
+
+template <class Vector>
+ZKB_MEASURED Vector* vector_copy(const Vector& v) {
+	return new Vector(v);
+}
+
+// What an insertion left, sampled at both ends and two places between.
+template <class Vector>
+unsigned long vector_sample_ints(const Vector& v) {
+	const std::size_t size = v.size();
+	return size + static_cast<unsigned long>(v.front()) + static_cast<unsigned long>(v[size / 3]) +
+	       static_cast<unsigned long>(v[size / 2]) + static_cast<unsigned long>(v.back());
+}
+
+template <class Vector>
+ZKB_MEASURED unsigned long vector_iterate_ints(const Vector& v) {
 	unsigned long sum = 0;
 	for (typename Vector::const_iterator it = v.begin(); it != v.end(); ++it)
 		sum += static_cast<unsigned long>(*it);
@@ -94,7 +169,7 @@ unsigned long vector_iterate_ints(const Vector& v) {
 // Reads each string's length and its last character, so that every
 // element's heap buffer is visited.
 template <class Vector>
-unsigned long vector_iterate_strings(const Vector& v) {
+ZKB_MEASURED unsigned long vector_iterate_strings(const Vector& v) {
 	unsigned long sum = 0;
 	for (typename Vector::const_iterator it = v.begin(); it != v.end(); ++it)
 		sum += it->size() + static_cast<unsigned char>((*it)[it->size() - 1]);
@@ -129,11 +204,15 @@ void* side_prepare(int op, const zkb_input* in) {
 	case ZKB_MAP_ITERATE:
 	case ZKB_MAP_COPY:
 		s->map = new map_type();
-		fill(*s->map, in->keys, n);
+		map_fill(*s->map, in->keys, n);
 		break;
 #if ZKB_VECTORS
 	case ZKB_VEC_INT_PUSH_BACK:
 	case ZKB_VEC_INT_INSERT_FRONT:
+	case ZKB_VEC_INT_INSERT_MIDDLE:
+	case ZKB_VEC_INT_INSERT_N_MIDDLE:
+	case ZKB_VEC_INT_INSERT_RANGE_MIDDLE:
+	case ZKB_VEC_INT_INSERT_RANGE_GROW:
 		s->ints = new int_vector();
 		break;
 	case ZKB_VEC_INT_COPY:
@@ -162,11 +241,24 @@ void* side_prepare(int op, const zkb_input* in) {
 
 void side_setup(void* p) {
 	state* s = static_cast<state*>(p);
+	const std::size_t n = s->in.n;
 	switch (s->op) {
 	case ZKB_MAP_ERASE:
 	case ZKB_MAP_CLEAR:
-		fill(*s->map, s->in.keys, s->in.n);
+		map_fill(*s->map, s->in.keys, n);
 		break;
+#if ZKB_VECTORS
+	// The vectors that are inserted into hold the keys in insertion order,
+	// with room for as many again, or with none to spare.
+	case ZKB_VEC_INT_INSERT_MIDDLE:
+	case ZKB_VEC_INT_INSERT_N_MIDDLE:
+	case ZKB_VEC_INT_INSERT_RANGE_MIDDLE:
+	case ZKB_VEC_INT_INSERT_RANGE_GROW:
+		s->ints->reserve(s->op == ZKB_VEC_INT_INSERT_RANGE_GROW ? n : 2 * n);
+		for (std::size_t i = 0; i < n; ++i)
+			s->ints->push_back(s->in.keys[i]);
+		break;
+#endif
 	}
 }
 
@@ -175,7 +267,7 @@ unsigned long side_run(void* p) {
 	const std::size_t n = s->in.n;
 	switch (s->op) {
 	case ZKB_MAP_INSERT:
-		fill(*s->map, s->in.keys, n);
+		map_fill(*s->map, s->in.keys, n);
 		return s->map->size();
 	case ZKB_MAP_FIND_HIT:
 		return map_find(*s->map, s->in.hits, n);
@@ -188,35 +280,43 @@ unsigned long side_run(void* p) {
 	case ZKB_MAP_ERASE:
 		return map_erase(*s->map, s->in.hits, n);
 	case ZKB_MAP_COPY:
-		s->copy = new map_type(*s->map);
+		s->copy = map_copy(*s->map);
 		return s->copy->size();
 	case ZKB_MAP_CLEAR:
-		s->map->clear();
+		map_clear(*s->map);
 		return s->map->empty() ? n : 0;
 #if ZKB_VECTORS
 	case ZKB_VEC_INT_PUSH_BACK:
-		for (std::size_t i = 0; i < n; ++i)
-			s->ints->push_back(s->in.keys[i]);
+		vector_push_back(*s->ints, s->in.keys, n);
 		return s->ints->size() + static_cast<unsigned long>(s->ints->back());
 	case ZKB_VEC_INT_INSERT_FRONT:
-		for (std::size_t i = 0; i < n; ++i)
-			s->ints->insert(s->ints->begin(), s->in.keys[i]);
+		vector_insert_front(*s->ints, s->in.keys, n);
 		return s->ints->size() + static_cast<unsigned long>(s->ints->front());
+	case ZKB_VEC_INT_INSERT_MIDDLE:
+		vector_insert_middle(*s->ints, s->in.hits, n);
+		return vector_sample_ints(*s->ints);
+	case ZKB_VEC_INT_INSERT_N_MIDDLE:
+		vector_insert_n_middle(*s->ints, s->in.hits, n, s->in.chunk);
+		return vector_sample_ints(*s->ints);
+	case ZKB_VEC_INT_INSERT_RANGE_MIDDLE:
+		vector_insert_range_middle(*s->ints, s->in.hits, n, s->in.chunk);
+		return vector_sample_ints(*s->ints);
+	case ZKB_VEC_INT_INSERT_RANGE_GROW:
+		vector_insert_range_grow(*s->ints, s->in.hits, n);
+		return vector_sample_ints(*s->ints);
 	case ZKB_VEC_INT_COPY:
-		s->ints_copy = new int_vector(*s->ints);
+		s->ints_copy = vector_copy(*s->ints);
 		return s->ints_copy->size() + static_cast<unsigned long>(s->ints_copy->back());
 	case ZKB_VEC_INT_ITERATE:
 		return vector_iterate_ints(*s->ints);
 	case ZKB_VEC_STR_PUSH_BACK:
-		for (std::size_t i = 0; i < n; ++i)
-			s->strs->push_back(s->strings[i]);
+		vector_push_back(*s->strs, s->strings, n);
 		return s->strs->size() + s->strs->back().size();
 	case ZKB_VEC_STR_INSERT_FRONT:
-		for (std::size_t i = 0; i < n; ++i)
-			s->strs->insert(s->strs->begin(), s->strings[i]);
+		vector_insert_front(*s->strs, s->strings, n);
 		return s->strs->size() + s->strs->front().size();
 	case ZKB_VEC_STR_COPY:
-		s->strs_copy = new string_vector(*s->strs);
+		s->strs_copy = vector_copy(*s->strs);
 		return s->strs_copy->size() + s->strs_copy->back().size();
 	case ZKB_VEC_STR_ITERATE:
 		return vector_iterate_strings(*s->strs);
@@ -241,6 +341,10 @@ void side_teardown(void* p) {
 #if ZKB_VECTORS
 	case ZKB_VEC_INT_PUSH_BACK:
 	case ZKB_VEC_INT_INSERT_FRONT:
+	case ZKB_VEC_INT_INSERT_MIDDLE:
+	case ZKB_VEC_INT_INSERT_N_MIDDLE:
+	case ZKB_VEC_INT_INSERT_RANGE_MIDDLE:
+	case ZKB_VEC_INT_INSERT_RANGE_GROW:
 		delete s->ints;
 		s->ints = new int_vector();
 		break;
