@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
 """Turns a zk_bench JSON report and callgrind counts into the Markdown of
-README.md's benchmark results: the table, the machine, and the goals.
+README.md's benchmark results: the table, the machine, and the instruction
+budget of bench/budget.txt.
 
     table.py --json bench.json [--counts counts.tsv] [--cores N] [--date D]
              [--compiler TEXT] [--readme README.md]
 
-counts.tsv holds lines "SIDE OPERATION N IR". With --readme, the text
+counts.tsv holds lines "SIDE OPERATION N IR [CHECKSUM]". With --readme, the text
 between the markers <!-- bench:begin --> and <!-- bench:end --> in that file
 is replaced as well. Standard library only.
 """
 
 import argparse
 import json
+import os
 import re
 import statistics
 import sys
@@ -28,6 +30,10 @@ OPS = [
     ("map_clear", "map clear", "consume"),
     ("vec_int_push_back", "`vector<int>` push_back", "fill"),
     ("vec_int_insert_front", "`vector<int>` insert at front", "fill"),
+    ("vec_int_insert_middle", "`vector<int>` `insert(pos, x)` in the middle", "middle"),
+    ("vec_int_insert_n_middle", "`vector<int>` `insert(pos, n, x)` in the middle", "middle"),
+    ("vec_int_insert_range_middle", "`vector<int>` `insert(pos, first, last)` in the middle", "middle"),
+    ("vec_int_insert_range_grow", "`vector<int>` range insert that grows", "grow"),
     ("vec_int_copy", "`vector<int>` copy", "copy"),
     ("vec_int_iterate", "`vector<int>` iteration", "read"),
     ("vec_str_push_back", "`vector<string>` push_back", "fill"),
@@ -37,14 +43,22 @@ OPS = [
 ]
 LABEL = {name: label for name, label, _ in OPS}
 TIMED = {name: timed for name, _, timed in OPS}
-MARK = {"fill": "ᶠ", "read": "ʳ", "consume": "ᶜ", "copy": "ᵏ"}
+MARK = {"fill": "ᶠ", "read": "ʳ", "consume": "ᶜ", "copy": "ᵏ", "middle": "ᵐ", "grow": "ᵍ"}
 
-GOALS = [
-    ("map find, lower_bound and iteration", 1.0,
-     ["map_find_hit", "map_find_miss", "map_lower_bound", "map_iterate"]),
-    ("map insert and erase", 1.3, ["map_insert", "map_erase"]),
-    ("vector operations", 1.1, [name for name, _, _ in OPS if name.startswith("vec_")]),
-]
+BUDGET = os.path.join(os.path.dirname(os.path.abspath(__file__)), "budget.txt")
+
+
+def load_budget(path=BUDGET):
+    """(operation, budget, what it means) for each line of bench/budget.txt."""
+    budget = []
+    with open(path) as f:
+        for line in f:
+            entry, _, note = line.partition("#")
+            if entry.split():
+                op, limit = entry.split()
+                budget.append((op, limit, note.strip()))
+    return budget
+
 
 BEGIN = "<!-- bench:begin -->"
 END = "<!-- bench:end -->"
@@ -75,8 +89,8 @@ def load_counts(path):
     with open(path) as f:
         for line in f:
             parts = line.split()
-            if len(parts) == 4:
-                side, op, n, ir = parts
+            if len(parts) >= 4:
+                side, op, n, ir = parts[:4]
                 counts[(op, side, int(n))] = int(ir) / int(n)
     return counts
 
@@ -144,32 +158,35 @@ def render(times, rounds, counts, cores, date, compiler):
         "ᶜ every key erased in random order, or `clear()`; the map is refilled untimed before "
         "each run. "
         "ᵏ the copy constructor; the copy is destroyed untimed. "
+        "ᵐ n elements inserted at the middle of a vector that holds n and has room reserved for 2n, "
+        "one at a time with `insert(pos, x)`, or 8 at a time with `insert(pos, n, x)` or "
+        "`insert(pos, first, last)`; the vector is filled untimed before each run. "
+        "ᵍ one `insert(pos, first, last)` of n elements at the middle of a vector that holds n, "
+        "with a capacity of n. "
         "Runs that need an untimed step around them are timed by hand around the operation "
         "alone; the others are timed over a loop of whole runs."
     )
     out.append("")
-    out.append("Goals (zk/std C++98 time at every size):")
-    out.append("")
-    for title, limit, ops in GOALS:
-        misses = []
-        seen = False
-        for op in ops:
-            for n in sorted(sizes.get(op, ())):
-                zk = times.get((op, "zk", n))
-                std = times.get((op, "std98", n))
-                if zk is None or std is None:
-                    continue
-                seen = True
-                if zk / std > limit:
-                    misses.append(f"{LABEL[op]} {size_label(n)}: {zk / std:.2f}")
-        if not seen:
-            verdict = "not measured"
-        elif misses:
-            verdict = "**missed** (" + "; ".join(misses) + ")"
-        else:
-            verdict = "**met**"
-        out.append(f"- {title}, zk/std ≤ {limit:.1f}: {verdict}")
+    out.append(render_budget())
     return "\n".join(out) + "\n"
+
+
+def render_budget():
+    """The budget as a table, and what checks it."""
+    out = [
+        "Instruction budget (bench/budget.txt): the highest zk/std C++98 ratio of callgrind's "
+        "instruction counts that each operation may reach at n = 1000. \u201cNo worse than today\u201d "
+        "is the ratio counted when the budget was set, plus 3%, rounded up.",
+        "",
+        "| operation | budget | what it means |",
+        "|---|--:|---|",
+    ]
+    for op, limit, note in load_budget():
+        out.append(f"| {LABEL.get(op, op)} | {limit} | {note} |")
+    out.append("")
+    out.append("`scripts/test` enforces it through `scripts/budget`, which counts every operation "
+               "on both sides at n = 1000 and fails on any ratio above its budget.")
+    return "\n".join(out)
 
 
 def update_readme(path, text):
