@@ -63,13 +63,13 @@ TEST_F(MapAllocator, FailedCopyConstructionLeaksNothing) {
 	budget_map src(std::less<int>(), alloc());
 	fill(src, 10);
 	const long live = shared.live();
-	// A copy needs its own sentinel, the temporary's sentinel and ten nodes.
-	for (long budget = 0; budget < 12; ++budget) {
+	// A copy needs its own sentinel and ten nodes, and nothing more.
+	for (long budget = 0; budget < 11; ++budget) {
 		shared.allowed = budget;
 		EXPECT_THROW(budget_map copy(src), std::bad_alloc) << budget;
 		EXPECT_EQ(live, shared.live()) << budget;
 	}
-	shared.allowed = 12;
+	shared.allowed = 11;
 	budget_map copy(src);
 	EXPECT_TRUE(tree_valid(copy));
 	EXPECT_TRUE(copy == src);

@@ -1,8 +1,13 @@
 #ifndef ZK_ALLOCATOR_ACCESS_HPP
 #define ZK_ALLOCATOR_ACCESS_HPP
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <utility>
+#if __cplusplus >= 201103L
+#include <type_traits>
+#endif
 
 namespace zk {
 
@@ -93,6 +98,29 @@ struct allocator_access {
 #else
 		a.destroy(p);
 #endif
+	}
+
+	// What a container's swap does with its allocators: from C++11 on they
+	// are exchanged exactly when propagate_on_container_swap says so, in
+	// C++98 when they compare unequal. Growth and copying never come here,
+	// so an allocator that cannot be assigned serves them all.
+	static void swap_on_container_swap(Alloc& a, Alloc& b) {
+#if __cplusplus >= 201103L
+		_exchange(a, b, std::integral_constant<bool, traits::propagate_on_container_swap::value>());
+#else
+		if (a != b)
+			_exchange(a, b);
+#endif
+	}
+
+private:
+#if __cplusplus >= 201103L
+	static void _exchange(Alloc& a, Alloc& b, std::true_type) { _exchange(a, b); }
+	static void _exchange(Alloc&, Alloc&, std::false_type) {}
+#endif
+	static void _exchange(Alloc& a, Alloc& b) {
+		using std::swap;
+		swap(a, b);
 	}
 };
 

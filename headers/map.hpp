@@ -73,8 +73,9 @@ public:
 	map(const map& src);
 	~map();
 
-	// Strong. This map then orders by rhs's comparator and holds rhs's
-	// sequence; it keeps its own allocator. Invalidates this map's iterators.
+	// Strong, a throwing comparator copy included. This map then orders by
+	// rhs's comparator and holds rhs's sequence; it keeps its own allocator.
+	// Invalidates this map's iterators.
 	map& operator=(const map& rhs);
 
 	iterator begin();
@@ -111,15 +112,18 @@ public:
 	size_type erase(const key_type& key);
 	void erase(iterator first, iterator last);
 
-	// Constant time; exchanges the trees with their comparators and
-	// allocators. Iterators, end positions included, follow their elements.
+	// Constant time; exchanges the trees with their comparators, and the
+	// allocators where they propagate on swap (propagate_on_container_swap
+	// from C++11 on; in C++98, when they differ). Iterators, end positions
+	// included, follow their elements. A comparator whose exchange throws
+	// leaves both maps as they were.
 	void swap(map& other);
 	void clear();
 
 	key_compare key_comp() const;
 	value_compare value_comp() const;
 
-	// Each of these descends once: logarithmic in size().
+	// Logarithmic in size(): each descends once, equal_range twice.
 	iterator find(const key_type& key);
 	const_iterator find(const key_type& key) const;
 	size_type count(const key_type& key) const;
@@ -154,6 +158,13 @@ private:
 	sentinel_allocator_type _allocator_node_sentinel;
 
 	// ---- storage
+	// A constructor's filling: inserts [first, last) and, if that throws,
+	// frees every node and the sentinel before passing the exception on.
+	template <class InputIterator>
+	void _fill_or_free(InputIterator first, InputIterator last);
+	// Exchanges roots, sentinels and sizes only: comparators and allocators
+	// stay, so the two maps' allocators must be equal.
+	void _swap_tree(map& other);
 	// Obtains and builds this map's sentinel, child null.
 	void _init_sentinel();
 	// Destroys and frees the sentinel; the tree must already be empty.
@@ -200,17 +211,18 @@ private:
 	// The height of a node whose subtrees have heights lh and rh.
 	static short _height_above(short lh, short rh) { return static_cast<short>((lh > rh ? lh : rh) + 1); }
 	// The height `n` must have by its children's stored heights.
-	short _compute_height(node_type* n);
+	static short _compute_height(const node_type* n);
 	// Left height minus right height; positive means left-heavy.
-	short _balance_factor(node_type* n);
+	static int _balance_factor(const node_type* n);
 	// Need a right (resp. left) child. Rotate the subtree at `n` and put the
 	// child that rises in `n`'s place; return it. Heights of both are fresh.
 	node_type* _rotate_left(node_type* n);
 	node_type* _rotate_right(node_type* n);
 
 	// ---- tree: erasure
-	// Unlinks, destroys and frees the node of `pos`; returns the lowest node
-	// the unlinking changed (where rebalancing starts), possibly null.
+	// Unlinks, destroys and frees the node of `pos`. Returns where the
+	// rebalancing walk starts: the subtree top that moved into the vacated
+	// place, or that place's parent when none did; possibly null.
 	node_type* _erase(iterator pos);
 	// Puts the subtree `st_new` (may be null) into the place of `st_old`;
 	// returns `st_new`, or `st_old`'s former parent when `st_new` is null.

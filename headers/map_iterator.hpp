@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "addressof.hpp"
 #include "map_node.hpp"
 #include "pair.hpp"
 
@@ -63,7 +64,7 @@ public:
 	map_iterator(node<value_type>* n, node_sentinel<value_type>* sentinel) : _node(n), _sentinel(sentinel) {}
 
 	reference operator*() const { return _node->value; }
-	pointer operator->() const { return &_node->value; }
+	pointer operator->() const { return detail::addressof(_node->value); }
 
 	Self& operator++() {
 		_node = detail::tree_next(_node, _sentinel);
@@ -114,7 +115,7 @@ public:
 	    : _node(it.getNode()), _sentinel(it.getSentinel()) {}
 
 	reference operator*() const { return _node->value; }
-	pointer operator->() const { return &_node->value; }
+	pointer operator->() const { return detail::addressof(_node->value); }
 
 	Self& operator++() {
 		_node = detail::tree_next(_node, _sentinel);

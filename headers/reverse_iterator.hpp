@@ -66,6 +66,36 @@ private:
 	Iter _it;
 };
 
+// Each comparison comes in two forms. The one over a single type is the
+// more specialised, so it is chosen over an unconstrained operator template
+// (say `template <class T> bool operator==(T, T)`) that argument-dependent
+// lookup finds in the element's namespace; the mixed form compares const
+// with non-const reverse iterators.
+template <class Iter>
+bool operator==(const reverse_iterator<Iter>& lhs, const reverse_iterator<Iter>& rhs) {
+	return lhs.base() == rhs.base();
+}
+template <class Iter>
+bool operator!=(const reverse_iterator<Iter>& lhs, const reverse_iterator<Iter>& rhs) {
+	return lhs.base() != rhs.base();
+}
+template <class Iter>
+bool operator<(const reverse_iterator<Iter>& lhs, const reverse_iterator<Iter>& rhs) {
+	return rhs.base() < lhs.base();
+}
+template <class Iter>
+bool operator>(const reverse_iterator<Iter>& lhs, const reverse_iterator<Iter>& rhs) {
+	return lhs.base() < rhs.base();
+}
+template <class Iter>
+bool operator<=(const reverse_iterator<Iter>& lhs, const reverse_iterator<Iter>& rhs) {
+	return !(lhs.base() < rhs.base());
+}
+template <class Iter>
+bool operator>=(const reverse_iterator<Iter>& lhs, const reverse_iterator<Iter>& rhs) {
+	return !(rhs.base() < lhs.base());
+}
+
 template <class L, class R>
 bool operator==(const reverse_iterator<L>& lhs, const reverse_iterator<R>& rhs) {
 	return lhs.base() == rhs.base();
@@ -96,6 +126,12 @@ template <class Iter>
 reverse_iterator<Iter> operator+(typename reverse_iterator<Iter>::difference_type n,
                                  const reverse_iterator<Iter>& rhs) {
 	return reverse_iterator<Iter>(rhs.base() - n);
+}
+
+template <class Iter>
+typename reverse_iterator<Iter>::difference_type operator-(const reverse_iterator<Iter>& lhs,
+                                                           const reverse_iterator<Iter>& rhs) {
+	return rhs.base() - lhs.base();
 }
 
 template <class L, class R>

@@ -7,11 +7,20 @@
 #include <memory>
 #include <stdexcept>
 
+#include "addressof.hpp"
 #include "allocator_access.hpp"
 #include "enable_if.hpp"
 #include "equal.hpp"
 #include "lexicographical_compare.hpp"
 #include "reverse_iterator.hpp"
+
+// Keeps a cold path out of its caller; undefined again at the end of
+// vector.tpp.
+#if defined(__GNUC__) || defined(__clang__)
+#define ZK_DETAIL_NOINLINE __attribute__((__noinline__))
+#else
+#define ZK_DETAIL_NOINLINE
+#endif
 
 namespace zk {
 
@@ -22,7 +31,7 @@ namespace detail {
 template <class T>
 class repeat_source {
 public:
-	explicit repeat_source(const T& val) : _val(&val) {}
+	explicit repeat_source(const T& val) : _val(detail::addressof(val)) {}
 	const T& operator*() const { return *_val; }
 	repeat_source& operator++() { return *this; }
 
@@ -35,9 +44,10 @@ private:
 // A contiguous dynamic array. One block of `_capacity` slots comes from the
 // allocator; the first `_size` hold constructed elements, the rest are raw.
 // Elements are only ever copy-constructed into slots, copied by assignment
-// and destroyed in place: nothing is moved. The block grows only through
-// reserve(), to min(max(2 * size, needed), max_size()), and never past what
-// the allocator itself can hand out.
+// and destroyed in place: nothing is moved. An insertion that needs more
+// room grows the block to min(max(2 * size, needed), max_size()); reserve()
+// and assign(n, val) allocate exactly what they are asked for. No block is
+// ever larger than the allocator itself can hand out.
 //
 // "Strong" below means that a failure leaves the vector as it was; "basic"
 // that it leaves a valid vector whose elements may have changed. Growing
@@ -139,8 +149,10 @@ public:
 	// Shift the tail down by assignment; return position (first).
 	iterator erase(iterator position);
 	iterator erase(iterator first, iterator last);
-	// Exchanges the blocks, sizes, capacities and allocators; iterators
-	// follow their elements.
+	// Exchanges the blocks, sizes and capacities; iterators follow their
+	// elements. The allocators are exchanged where the allocator asks for it
+	// (propagate_on_container_swap from C++11 on; in C++98, when they differ);
+	// otherwise unequal allocators are the caller's to avoid.
 	void swap(vector& x);
 	// Destroys every element; the block and the capacity stay.
 	void clear();
@@ -157,8 +169,18 @@ private:
 	// The most slots a block may have: max_size(), or the allocator's own
 	// limit where that is lower.
 	size_type _capacity_limit() const;
+	// Throws the length_error of a block that would pass the limit.
+	static void _refuse_new_cap();
+	// Throws the length_error of growing once capacity() == max_size().
+	void _refuse_if_full() const;
 	// Returns the block, if any, to the allocator; changes no field.
 	void _free_block();
+	// Destroys the elements and frees the block: the destructor's step, and
+	// the constructors' when they fail.
+	void _release();
+	// Exchanges blocks, sizes and capacities with x, whose allocator must be
+	// equal to this one's: the allocators themselves are left alone.
+	void _swap_storage(vector& x);
 	// Copy-constructs val into the raw slot p.
 	void _construct(value_type* p, const value_type& val);
 	// Destroys [first, last) in order; changes no field.
@@ -167,6 +189,24 @@ private:
 	// the end of the copies. On failure those already built are destroyed.
 	template <class InputIterator>
 	value_type* _construct_range(InputIterator first, InputIterator last, value_type* dest);
+	// The same for n elements read from src (a repeat_source or an
+	// iterator); returns dest + n.
+	value_type* _construct_n(detail::repeat_source<value_type> src, size_type n, value_type* dest);
+	template <class Source>
+	value_type* _construct_n(Source src, size_type n, value_type* dest);
+	template <class Source>
+	value_type* _construct_n(Source src, size_type n, value_type* dest, std::random_access_iterator_tag);
+	template <class Source>
+	value_type* _construct_n(Source src, size_type n, value_type* dest, std::input_iterator_tag);
+	// Assigns n elements read from src to the live slots from dest, in
+	// order; returns src advanced past them.
+	detail::repeat_source<value_type> _assign_n(detail::repeat_source<value_type> src, size_type n, value_type* dest);
+	template <class Source>
+	Source _assign_n(Source src, size_type n, value_type* dest);
+	template <class Source>
+	Source _assign_n(Source src, size_type n, value_type* dest, std::random_access_iterator_tag);
+	template <class Source>
+	Source _assign_n(Source src, size_type n, value_type* dest, std::input_iterator_tag);
 	// Whether p points at one of the elements.
 	bool _holds(const value_type* p) const;
 
@@ -175,6 +215,11 @@ private:
 	// size when that is more, at most _capacity_limit(). Throws length_error
 	// when even that is too small.
 	size_type _grown_capacity(size_type extra) const;
+	// push_back's growth, kept out of line. A value no wider than a pointer
+	// is copied first, so that `element` is only read here: the compiler
+	// can then pass it by value, and the caller's variable need not live in
+	// memory. Wider values are read in place.
+	ZK_DETAIL_NOINLINE void _grow_push_back(const value_type& element);
 	// Grows to _grown_capacity(extra) slots.
 	void _increment_capacity(size_type extra);
 	// Insertion that needs a larger block: the new block is filled in a
@@ -184,11 +229,11 @@ private:
 	template <class Source>
 	void _grow_insert(iterator position, size_type n, Source src);
 	// Copy-constructs n elements read from src at end(), capacity
-	// permitting; _size counts each one as soon as it is built.
+	// permitting. They count only once all are built: a failure destroys the
+	// copies already made.
 	template <class Source>
 	void _append_n(Source src, size_type n);
-	// The same for a range, which counts only once all of it is built: a
-	// failure destroys the copies already made.
+	// The same for a range.
 	template <class InputIterator>
 	void _append_range(InputIterator first, InputIterator last);
 

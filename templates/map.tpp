@@ -1,3 +1,6 @@
+#ifndef ZK_MAP_TPP
+#define ZK_MAP_TPP
+
 // Out-of-line members of zk::map; included at the end of map.hpp.
 
 namespace zk {
@@ -13,7 +16,6 @@ map<K, T, C, A>::map(const key_compare& comp, const allocator_type& alloc)
 	_init_sentinel();
 }
 
-// A failure part-way frees what was built: the destructor will not run.
 template <class K, class T, class C, class A>
 template <class InputIterator>
 map<K, T, C, A>::map(InputIterator first, InputIterator last, const key_compare& comp,
@@ -21,28 +23,15 @@ map<K, T, C, A>::map(InputIterator first, InputIterator last, const key_compare&
     : _size(0), _root(0), _sentinel(0), _comp(comp), _allocator(alloc), _allocator_node(alloc),
       _allocator_node_sentinel(alloc) {
 	_init_sentinel();
-	try {
-		insert(first, last);
-	} catch (...) {
-		clear();
-		_free_sentinel();
-		throw;
-	}
+	_fill_or_free(first, last);
 }
 
-// Copies by assignment, which builds the new tree in a temporary: if that
-// throws, only this map's empty sentinel is left to free.
 template <class K, class T, class C, class A>
 map<K, T, C, A>::map(const map& src)
     : _size(0), _root(0), _sentinel(0), _comp(src._comp), _allocator(src._allocator),
       _allocator_node(src._allocator), _allocator_node_sentinel(src._allocator) {
 	_init_sentinel();
-	try {
-		*this = src;
-	} catch (...) {
-		_free_sentinel();
-		throw;
-	}
+	_fill_or_free(src.begin(), src.end());
 }
 
 template <class K, class T, class C, class A>
@@ -54,13 +43,17 @@ map<K, T, C, A>::~map() {
 // Copy and swap: the new tree is built by ascending insertion in a temporary
 // that orders by rhs's comparator and allocates with this map's allocator,
 // so a failure leaves this map untouched, the copy holds rhs's sequence, and
-// the temporary frees the old tree and sentinel.
+// the temporary frees the old tree and sentinel. The comparators are
+// exchanged before the trees, so that a comparator whose copy throws
+// leaves this map as it was.
 template <class K, class T, class C, class A>
 map<K, T, C, A>& map<K, T, C, A>::operator=(const map& rhs) {
 	if (this == &rhs)
 		return *this;
 	map new_bst(rhs.begin(), rhs.end(), rhs._comp, _allocator);
-	swap(new_bst);
+	using std::swap;
+	swap(_comp, new_bst._comp);
+	_swap_tree(new_bst);
 	return *this;
 }
 
@@ -193,19 +186,18 @@ void map<K, T, C, A>::clear() {
 
 // ---- exchange and observers -------------------------------------------------
 
-// The comparator and the allocators travel with the tree they ordered and
-// allocated, and so does the sentinel: iterators (end positions included)
-// follow their elements, and every node goes back to its own allocator.
+// The comparator travels with the tree it ordered, and so does the sentinel:
+// iterators (end positions included) follow their elements. The comparators
+// go first, since only their exchange can throw: a throw there leaves both
+// maps as they were. The allocators follow where they propagate on swap.
 template <class K, class T, class C, class A>
 void map<K, T, C, A>::swap(map& other) {
-	std::swap(_root, other._root);
-	std::swap(_sentinel, other._sentinel);
-	std::swap(_size, other._size);
 	using std::swap;
 	swap(_comp, other._comp);
-	swap(_allocator, other._allocator);
-	swap(_allocator_node, other._allocator_node);
-	swap(_allocator_node_sentinel, other._allocator_node_sentinel);
+	_swap_tree(other);
+	detail::allocator_access<A>::swap_on_container_swap(_allocator, other._allocator);
+	node_access::swap_on_container_swap(_allocator_node, other._allocator_node);
+	sentinel_access::swap_on_container_swap(_allocator_node_sentinel, other._allocator_node_sentinel);
 }
 
 template <class K, class T, class C, class A>
@@ -275,6 +267,25 @@ typename map<K, T, C, A>::allocator_type map<K, T, C, A>::get_allocator() const 
 }
 
 // ---- storage -----------------------------------------------------------------
+
+template <class K, class T, class C, class A>
+template <class InputIterator>
+void map<K, T, C, A>::_fill_or_free(InputIterator first, InputIterator last) {
+	try {
+		insert(first, last);
+	} catch (...) {
+		clear();
+		_free_sentinel();
+		throw;
+	}
+}
+
+template <class K, class T, class C, class A>
+void map<K, T, C, A>::_swap_tree(map& other) {
+	std::swap(_root, other._root);
+	std::swap(_sentinel, other._sentinel);
+	std::swap(_size, other._size);
+}
 
 template <class K, class T, class C, class A>
 void map<K, T, C, A>::_init_sentinel() {
@@ -400,7 +411,9 @@ zk::pair<typename map<K, T, C, A>::iterator, bool> map<K, T, C, A>::_insert(cons
 }
 
 // After an insertion one rotation restores the subtree's former height, so
-// above it only heights need refreshing.
+// no ancestor's height changes after it. The second loop re-derives those
+// heights anyway, up to the root: a walk that never stops early is this
+// design's choice, kept for its plainness, not a need.
 template <class K, class T, class C, class A>
 void map<K, T, C, A>::_insert_rebalancing(node_type* n) {
 	while (n) {
@@ -424,7 +437,7 @@ inline typename map<K, T, C, A>::node_type* map<K, T, C, A>::_rebalance_node(nod
 	const short lh = _height_of(n->left);
 	const short rh = _height_of(n->right);
 	n->height = _height_above(lh, rh);
-	const int balance = lh - rh;
+	const int balance = static_cast<int>(lh) - rh;
 	if (balance > 1 || balance < -1)
 		return _repair_imbalance(n, balance);
 	return n;
@@ -443,13 +456,13 @@ typename map<K, T, C, A>::node_type* map<K, T, C, A>::_repair_imbalance(node_typ
 }
 
 template <class K, class T, class C, class A>
-short map<K, T, C, A>::_compute_height(node_type* n) {
+short map<K, T, C, A>::_compute_height(const node_type* n) {
 	return _height_above(_height_of(n->left), _height_of(n->right));
 }
 
 template <class K, class T, class C, class A>
-short map<K, T, C, A>::_balance_factor(node_type* n) {
-	return static_cast<short>(_height_of(n->left) - _height_of(n->right));
+int map<K, T, C, A>::_balance_factor(const node_type* n) {
+	return static_cast<int>(_height_of(n->left)) - _height_of(n->right);
 }
 
 template <class K, class T, class C, class A>
@@ -511,12 +524,9 @@ typename map<K, T, C, A>::node_type* map<K, T, C, A>::_erase(iterator pos) {
 		}
 		next->left = n->left;
 		next->left->up = next;
-	} else if (!n->left && !n->right) {
-		delete_point = _subtree_shift(n, 0);
-	} else if (n->left) {
-		delete_point = _subtree_shift(n, n->left);
 	} else {
-		delete_point = _subtree_shift(n, n->right);
+		// One child or none: the child, if any, takes n's place.
+		delete_point = _subtree_shift(n, n->left ? n->left : n->right);
 	}
 	_destroy_node(n);
 	--_size;
@@ -524,7 +534,8 @@ typename map<K, T, C, A>::node_type* map<K, T, C, A>::_erase(iterator pos) {
 }
 
 // After an erasure a rotation may lower the subtree, so the walk keeps
-// testing every ancestor up to the root.
+// testing every ancestor up to the root; it does not stop where the heights
+// settle, by design.
 template <class K, class T, class C, class A>
 void map<K, T, C, A>::_erase_rebalancing(node_type* n) {
 	while (n)
@@ -532,3 +543,5 @@ void map<K, T, C, A>::_erase_rebalancing(node_type* n) {
 }
 
 }  // namespace zk
+
+#endif

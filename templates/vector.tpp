@@ -23,7 +23,7 @@ vector<T, A>::vector(size_type n, const value_type& val, const allocator_type& a
 	try {
 		assign(n, val);
 	} catch (...) {
-		_free_block();
+		_release();
 		throw;
 	}
 }
@@ -35,8 +35,7 @@ vector<T, A>::vector(InputIterator first, InputIterator last, const allocator_ty
 	try {
 		_assign_dispatch(first, last, integral_constant<bool, is_integral<InputIterator>::value>());
 	} catch (...) {
-		clear();
-		_free_block();
+		_release();
 		throw;
 	}
 }
@@ -44,18 +43,23 @@ vector<T, A>::vector(InputIterator first, InputIterator last, const allocator_ty
 template <class T, class A>
 vector<T, A>::vector(const vector& src)
     : _size(0), _capacity(0), _mem_ptr(0), _allocator(src._allocator) {
-	*this = src;
+	try {
+		reserve(src._size);
+		_append_range(src.begin(), src.end());
+	} catch (...) {
+		_release();
+		throw;
+	}
 }
 
 template <class T, class A>
 vector<T, A>::~vector() {
-	clear();
-	_free_block();
+	_release();
 }
 
 // Copy and swap: the copy is built in a temporary sized for this vector's
-// own capacity, so a failure leaves this vector untouched, and the old
-// contents are freed with the temporary.
+// own capacity, with a copy of this vector's allocator, so a failure leaves
+// this vector untouched, and the old contents are freed with the temporary.
 template <class T, class A>
 vector<T, A>& vector<T, A>::operator=(const vector& rhs) {
 	if (this == &rhs)
@@ -63,7 +67,7 @@ vector<T, A>& vector<T, A>::operator=(const vector& rhs) {
 	vector new_vector(_allocator);
 	new_vector.reserve(_capacity);
 	new_vector.assign(rhs.begin(), rhs.end());
-	swap(new_vector);
+	_swap_storage(new_vector);
 	return *this;
 }
 
@@ -93,13 +97,12 @@ void vector<T, A>::resize(size_type n, value_type val) {
 template <class T, class A>
 void vector<T, A>::reserve(size_type new_cap) {
 	if (new_cap > max_size())
-		throw std::length_error("reserve: new_cap > max_size");
-	if (_capacity == max_size())
-		throw std::length_error("reserve: capacity == max_size");
+		_refuse_new_cap();
+	_refuse_if_full();
 	if (new_cap <= _capacity)
 		return;
 	if (new_cap > alloc_access::max_size(_allocator))
-		throw std::length_error("reserve: new_cap > max_size");
+		_refuse_new_cap();
 	value_type* block = alloc_access::allocate(_allocator, new_cap);
 	try {
 		_construct_range(begin(), end(), block);
@@ -139,12 +142,13 @@ vector<T, A>::assign(InputIterator first, InputIterator last) {
 }
 
 // The old elements are gone before the new block is asked for, so a value
-// of this vector's own is copied out first.
+// of this vector's own is copied out first. Building from the back is this
+// design's order, not a requirement.
 template <class T, class A>
 void vector<T, A>::assign(size_type n, const value_type& val) {
 	if (n > _capacity_limit())
 		throw std::length_error("assign: n > max_size");
-	if (_holds(&val)) {
+	if (_holds(detail::addressof(val))) {
 		const value_type copy(val);
 		assign(n, copy);
 		return;
@@ -171,11 +175,21 @@ void vector<T, A>::assign(size_type n, const value_type& val) {
 template <class T, class A>
 void vector<T, A>::push_back(const value_type& element) {
 	if (_size >= _capacity) {
-		_grow_insert(end(), 1, detail::repeat_source<value_type>(element));
+		_grow_push_back(element);
 		return;
 	}
 	_construct(_mem_ptr + _size, element);
 	++_size;
+}
+
+template <class T, class A>
+void vector<T, A>::_grow_push_back(const value_type& element) {
+	if (sizeof(value_type) <= sizeof(void*)) {
+		const value_type copy(element);
+		_grow_insert(end(), 1, detail::repeat_source<value_type>(copy));
+	} else {
+		_grow_insert(end(), 1, detail::repeat_source<value_type>(element));
+	}
 }
 
 template <class T, class A>
@@ -184,13 +198,29 @@ void vector<T, A>::pop_back() {
 	alloc_access::destroy(_allocator, _mem_ptr + _size);
 }
 
-// One element is the count form's case of 1; growth may move the block, so
+// One element needs no gap bookkeeping: the last element is copied into the
+// first raw slot, after which every slot is live and the rest is assignment,
+// so a failure can only leave a valid vector. Growth may move the block, so
 // the position is found again by its offset.
 template <class T, class A>
 typename vector<T, A>::iterator vector<T, A>::insert(iterator position, const value_type& val) {
 	const difference_type offset = position - begin();
-	insert(position, 1, val);
-	return begin() + offset;
+	if (_size == _capacity) {
+		_grow_insert(position, 1, detail::repeat_source<value_type>(val));
+		return begin() + offset;
+	}
+	iterator last = end();
+	if (position == last) {
+		_construct(last, val);
+		++_size;
+		return position;
+	}
+	const value_type* source = _after_shift(detail::addressof(val), position, 1);
+	_construct(last, *(last - 1));
+	++_size;
+	// The shift returns the lowest slot it wrote, the one above position.
+	*(std::copy_backward(position, last - 1, last) - 1) = *source;
+	return position;
 }
 
 // The room left is compared with n, never size() + n with the capacity: a
@@ -203,7 +233,8 @@ void vector<T, A>::insert(iterator position, size_type n, const value_type& val)
 		_grow_insert(position, n, detail::repeat_source<value_type>(val));
 		return;
 	}
-	_insert_in_place(position, n, detail::repeat_source<value_type>(*_after_shift(&val, position, n)));
+	_insert_in_place(position, n,
+	                 detail::repeat_source<value_type>(*_after_shift(detail::addressof(val), position, n)));
 }
 
 template <class T, class A>
@@ -238,15 +269,10 @@ typename vector<T, A>::iterator vector<T, A>::erase(iterator first, iterator las
 	return first;
 }
 
-// Allocators travel with the blocks they handed out, so each block goes
-// back to the allocator that gave it.
 template <class T, class A>
 void vector<T, A>::swap(vector& x) {
-	std::swap(_mem_ptr, x._mem_ptr);
-	std::swap(_size, x._size);
-	std::swap(_capacity, x._capacity);
-	using std::swap;
-	swap(_allocator, x._allocator);
+	_swap_storage(x);
+	alloc_access::swap_on_container_swap(_allocator, x._allocator);
 }
 
 template <class T, class A>
@@ -264,9 +290,33 @@ typename vector<T, A>::size_type vector<T, A>::_capacity_limit() const {
 }
 
 template <class T, class A>
+void vector<T, A>::_refuse_new_cap() {
+	throw std::length_error("reserve: new_cap > max_size");
+}
+
+template <class T, class A>
+void vector<T, A>::_refuse_if_full() const {
+	if (_capacity == max_size())
+		throw std::length_error("reserve: capacity == max_size");
+}
+
+template <class T, class A>
 void vector<T, A>::_free_block() {
 	if (_mem_ptr)
 		alloc_access::deallocate(_allocator, _mem_ptr, _capacity);
+}
+
+template <class T, class A>
+void vector<T, A>::_release() {
+	clear();
+	_free_block();
+}
+
+template <class T, class A>
+void vector<T, A>::_swap_storage(vector& x) {
+	std::swap(_mem_ptr, x._mem_ptr);
+	std::swap(_size, x._size);
+	std::swap(_capacity, x._capacity);
 }
 
 template <class T, class A>
@@ -300,6 +350,79 @@ typename vector<T, A>::value_type* vector<T, A>::_construct_range(InputIterator 
 }
 
 template <class T, class A>
+typename vector<T, A>::value_type* vector<T, A>::_construct_n(detail::repeat_source<value_type> src, size_type n,
+                                                              value_type* dest) {
+	if (detail::constructs_in_place<A>::value) {
+		std::uninitialized_fill_n(dest, n, *src);
+		return dest + n;
+	}
+	return _construct_n(src, n, dest, std::input_iterator_tag());
+}
+
+template <class T, class A>
+template <class Source>
+typename vector<T, A>::value_type* vector<T, A>::_construct_n(Source src, size_type n, value_type* dest) {
+	return _construct_n(src, n, dest, typename std::iterator_traits<Source>::iterator_category());
+}
+
+template <class T, class A>
+template <class Source>
+typename vector<T, A>::value_type* vector<T, A>::_construct_n(Source src, size_type n, value_type* dest,
+                                                              std::random_access_iterator_tag) {
+	return _construct_range(src, src + static_cast<difference_type>(n), dest);
+}
+
+template <class T, class A>
+template <class Source>
+typename vector<T, A>::value_type* vector<T, A>::_construct_n(Source src, size_type n, value_type* dest,
+                                                              std::input_iterator_tag) {
+	value_type* p = dest;
+	try {
+		for (; n > 0; --n) {
+			_construct(p, *src);
+			++p;
+			++src;
+		}
+	} catch (...) {
+		_destroy(dest, p);
+		throw;
+	}
+	return p;
+}
+
+template <class T, class A>
+detail::repeat_source<T> vector<T, A>::_assign_n(detail::repeat_source<value_type> src, size_type n,
+                                                 value_type* dest) {
+	std::fill_n(dest, n, *src);
+	return src;
+}
+
+template <class T, class A>
+template <class Source>
+Source vector<T, A>::_assign_n(Source src, size_type n, value_type* dest) {
+	return _assign_n(src, n, dest, typename std::iterator_traits<Source>::iterator_category());
+}
+
+template <class T, class A>
+template <class Source>
+Source vector<T, A>::_assign_n(Source src, size_type n, value_type* dest, std::random_access_iterator_tag) {
+	const Source last = src + static_cast<difference_type>(n);
+	std::copy(src, last, dest);
+	return last;
+}
+
+template <class T, class A>
+template <class Source>
+Source vector<T, A>::_assign_n(Source src, size_type n, value_type* dest, std::input_iterator_tag) {
+	for (; n > 0; --n) {
+		*dest = *src;
+		++dest;
+		++src;
+	}
+	return src;
+}
+
+template <class T, class A>
 bool vector<T, A>::_holds(const value_type* p) const {
 	std::less<const value_type*> before;
 	return !before(p, _mem_ptr) && before(p, _mem_ptr + _size);
@@ -311,7 +434,7 @@ template <class T, class A>
 typename vector<T, A>::size_type vector<T, A>::_grown_capacity(size_type extra) const {
 	const size_type limit = _capacity_limit();
 	if (extra > limit - _size)
-		throw std::length_error("reserve: new_cap > max_size");
+		_refuse_new_cap();
 	return std::min(std::max(2 * _size, _size + extra), limit);
 }
 
@@ -324,24 +447,20 @@ void vector<T, A>::_increment_capacity(size_type extra) {
 template <class T, class A>
 template <class Source>
 void vector<T, A>::_grow_insert(iterator position, size_type n, Source src) {
-	if (_capacity == max_size())
-		throw std::length_error("reserve: capacity == max_size");
+	_refuse_if_full();
 	vector fresh(_allocator);
 	fresh.reserve(_grown_capacity(n));
 	fresh._append_range(begin(), position);
 	fresh._append_n(src, n);
 	fresh._append_range(position, end());
-	swap(fresh);
+	_swap_storage(fresh);
 }
 
 template <class T, class A>
 template <class Source>
 void vector<T, A>::_append_n(Source src, size_type n) {
-	for (; n > 0; --n) {
-		_construct(_mem_ptr + _size, *src);
-		++_size;
-		++src;
-	}
+	_construct_n(src, n, _mem_ptr + _size);
+	_size += n;
 }
 
 template <class T, class A>
@@ -361,27 +480,21 @@ const typename vector<T, A>::value_type* vector<T, A>::_after_shift(const value_
 }
 
 // Tail elements whose new slot lies past the old end are copied into raw
-// storage, the highest first; the rest move up by assignment.
+// storage; the rest move up by assignment, the highest first, as
+// copy_backward does (for trivial types, one block move).
 template <class T, class A>
-typename vector<T, A>::iterator vector<T, A>::_open_gap(iterator position, size_type n) {
+inline typename vector<T, A>::iterator vector<T, A>::_open_gap(iterator position, size_type n) {
 	iterator old_end = end();
 	const size_type tail = static_cast<size_type>(old_end - position);
-	const size_type to_raw = std::min(n, tail);
-	size_type built = 0;
+	iterator to_raw = old_end - std::min(n, tail);
+	iterator raw_copies = _construct_range(to_raw, old_end, to_raw + n);
 	try {
-		for (; built < to_raw; ++built) {
-			iterator from = old_end - 1 - built;
-			_construct(from + n, *from);
-		}
-		for (size_type k = tail - to_raw; k > 0; --k) {
-			iterator from = position + (k - 1);
-			*(from + n) = *from;
-		}
+		std::copy_backward(position, to_raw, to_raw + n);
 	} catch (...) {
-		_destroy(old_end + n - built, old_end + n);
+		_destroy(to_raw + n, raw_copies);
 		throw;
 	}
-	return position + to_raw;
+	return position + (old_end - to_raw);
 }
 
 // Until _size covers the gap, the tail's copies past the old end are this
@@ -392,19 +505,10 @@ void vector<T, A>::_insert_in_place(iterator position, size_type n, Source src) 
 	iterator old_end = end();
 	iterator live_end = _open_gap(position, n);
 	iterator gap_end = position + n;
-	iterator p = position;
 	try {
-		for (; p != live_end; ++p) {
-			*p = *src;
-			++src;
-		}
-		for (; p != gap_end; ++p) {
-			_construct(p, *src);
-			++src;
-		}
+		src = _assign_n(src, static_cast<size_type>(live_end - position), position);
+		_construct_n(src, static_cast<size_type>(gap_end - live_end), live_end);
 	} catch (...) {
-		if (p > live_end)
-			_destroy(live_end, p);
 		_destroy(std::max(gap_end, old_end), old_end + n);
 		throw;
 	}
@@ -442,7 +546,7 @@ template <class ForwardIterator>
 void vector<T, A>::_assign_range(ForwardIterator first, ForwardIterator last, std::forward_iterator_tag) {
 	const size_type count = static_cast<size_type>(std::distance(first, last));
 	if (count > _capacity_limit())
-		throw std::length_error("reserve: new_cap > max_size");
+		_refuse_new_cap();
 	clear();
 	if (count >= _capacity)
 		_increment_capacity(count);
@@ -472,5 +576,7 @@ void vector<T, A>::_insert_range(iterator position, ForwardIterator first, Forwa
 }
 
 }  // namespace zk
+
+#undef ZK_DETAIL_NOINLINE
 
 #endif
