@@ -443,13 +443,17 @@ void vector<T, A>::_increment_capacity(size_type extra) {
 	reserve(_grown_capacity(extra));
 }
 
-// The capacity check is reserve()'s own, as this vector would make it.
+// The checks are reserve()'s, as this vector would make them: the capacity
+// is not max_size() yet, and _grown_capacity() is within the limit, so the
+// empty temporary takes its block directly.
 template <class T, class A>
 template <class Source>
 void vector<T, A>::_grow_insert(iterator position, size_type n, Source src) {
 	_refuse_if_full();
 	vector fresh(_allocator);
-	fresh.reserve(_grown_capacity(n));
+	const size_type new_cap = _grown_capacity(n);
+	fresh._mem_ptr = alloc_access::allocate(fresh._allocator, new_cap);
+	fresh._capacity = new_cap;
 	fresh._append_range(begin(), position);
 	fresh._append_n(src, n);
 	fresh._append_range(position, end());
