@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <iostream>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -143,9 +142,7 @@ TEST_P(VectorSuiteFrame, OneGroupOfFourTestsThatFreeTheirValues) {
 
 	std::vector<std::vector<A_test*> > groups;
 	groups.swap(test_list);
-	std::ostringstream sink;
-	std::streambuf* saved = std::cout.rdbuf(sink.rdbuf());
-	std::ios_base::fmtflags flags = std::cout.flags();
+	report::captured_cout sink;
 	for (std::vector<A_test*>& group : groups) {
 		for (std::size_t j = 0; j < group.size(); ++j) {
 			group[j]->func();
@@ -153,8 +150,6 @@ TEST_P(VectorSuiteFrame, OneGroupOfFourTestsThatFreeTheirValues) {
 			delete group[j];
 		}
 	}
-	std::cout.flags(flags);
-	std::cout.rdbuf(saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tests, VectorSuiteFrame, ::testing::ValuesIn(rows),
