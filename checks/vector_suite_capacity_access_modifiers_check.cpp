@@ -1,3 +1,7 @@
+// Expected reports of the vector suite's capacity, access, insertion,
+// removal, exchange and comparison tests, built from the report format and
+// the value rules alone; nothing here calls the runner's val() or print().
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,10 +13,6 @@
 #include "expected_text.hpp"
 #include "main.hpp"
 #include "report.hpp"
-
-// Expected reports of the vector suite's capacity, access, insertion,
-// removal, exchange and comparison tests, built from the report format and
-// the value rules alone; nothing here calls the runner's val() or print().
 
 namespace {
 

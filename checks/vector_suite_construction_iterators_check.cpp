@@ -1,3 +1,8 @@
+// The vector suite's construction, assignment and iterator tests: the
+// whole report each registration writes, built from the report format and
+// the value rules alone, and the group of four tests each registration
+// opens, every one of which frees its values.
+
 #include <gtest/gtest.h>
 
 #include <cstddef>

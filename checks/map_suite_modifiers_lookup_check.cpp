@@ -1,3 +1,9 @@
+// The map suite's erasure, exchange, observer, lookup, allocator and
+// comparison tests: every report each registration may write, built from
+// the report format and the value rules alone; the rendering rules against
+// lines written out in full; and the boolean format the comparisons leave
+// set for later tests.
+
 #include <gtest/gtest.h>
 
 #include <ostream>

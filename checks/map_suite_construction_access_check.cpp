@@ -1,3 +1,8 @@
+// The map suite's simple, construction, assignment, iterator, capacity,
+// element access and insertion tests: the whole report each registration
+// writes, built from the report format and the value rules alone, and the
+// group of eight labelled tests each registration opens.
+
 #include <gtest/gtest.h>
 
 #include <ostream>
