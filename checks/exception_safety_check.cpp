@@ -15,6 +15,7 @@
 
 #include "exception_safety.hpp"
 #include "map_invariants.hpp"
+#include "odd_iterators.hpp"
 #include "vector.hpp"
 
 namespace {
@@ -99,13 +100,22 @@ vector_state state_of(const vec& v) {
 	return ::testing::AssertionSuccess();
 }
 
-// The vector operated on, a source vector holding 10, 11, 12, 13, 14 and
-// the value 9 to insert.
+std::vector<value> ten_to_fourteen() {
+	std::vector<value> items;
+	for (std::size_t i = 10; i < 15; ++i)
+		items.push_back(value(i));
+	return items;
+}
+
+// The vector operated on, a source vector holding 10, 11, 12, 13, 14, a
+// strictly single-pass stream of the same values, and the value 9 to
+// insert.
 struct vector_bench {
 	vec v, src;
+	single_pass_source<value> stream;
 	value x;
 
-	explicit vector_bench(const vector_case& c) : x(9) {
+	explicit vector_bench(const vector_case& c) : stream(ten_to_fourteen()), x(9) {
 		v.reserve(c.capacity);
 		for (std::size_t i = 0; i < c.size; ++i)
 			v.push_back(value(i));
@@ -122,10 +132,17 @@ struct vector_bench {
 			return ok;
 		if (!(state_of(src).values == numbers{10, 11, 12, 13, 14}))
 			return ::testing::AssertionFailure() << "the source changed: " << state_of(src);
+		if (stream.stale_uses || stream.past_end)
+			return ::testing::AssertionFailure() << "the single pass was misused: " << stream.stale_uses
+			                                     << " uses of a stale copy, " << stream.past_end
+			                                     << " reads or steps at its end";
 		return vector_valid(src) << " (the source)";
 	}
 
 	::testing::AssertionResult completed(const vector_case& c) const {
+		if (stream.generation && !stream.consumed_once())
+			return ::testing::AssertionFailure() << "the single pass was not read to its end: " << stream.at
+			                                     << " of " << stream.items.size();
 		const vector_state s = state_of(v);
 		if (s.values == c.expected && s.capacity == c.expected_capacity)
 			return ::testing::AssertionSuccess();
@@ -160,6 +177,14 @@ const vector_case vector_cases[] = {
      [](vector_bench& b) { b.v.insert(b.v.begin() + 2, b.src.begin(), b.src.begin() + 2); }, {0, 1, 10, 11, 2}, 6},
     {"insert_range_without_a_block", on_failure::unchanged, 0, 0,
      [](vector_bench& b) { b.v.insert(b.v.end(), b.src.begin(), b.src.end()); }, {10, 11, 12, 13, 14}, 5},
+    // A single-pass range is read into a temporary first: a failure while
+    // reading it, at whichever element, leaves the vector as it was too.
+    {"insert_single_pass_range_reallocating", on_failure::unchanged, 3, 3,
+     [](vector_bench& b) { b.v.insert(b.v.begin() + 2, b.stream.begin(), b.stream.end()); },
+     {0, 1, 10, 11, 12, 13, 14, 2}, 8},
+    {"insert_single_pass_range_at_the_end_within_capacity", on_failure::unchanged, 3, 8,
+     [](vector_bench& b) { b.v.insert(b.v.end(), b.stream.begin(), b.stream.end()); },
+     {0, 1, 2, 10, 11, 12, 13, 14}, 8},
     {"resize_growing_reallocating", on_failure::unchanged, 3, 4, [](vector_bench& b) { b.v.resize(6, b.x); },
      {0, 1, 2, 9, 9, 9}, 6},
     {"resize_growing_within_capacity", on_failure::unchanged, 2, 8, [](vector_bench& b) { b.v.resize(5, b.x); },
@@ -182,6 +207,13 @@ const vector_case vector_cases[] = {
 	     b.v.swap(made);
      },
      {11, 12, 13, 14}, 4},
+    // Read once, growing as push_back does.
+    {"range_construction_from_a_single_pass", on_failure::stays_valid, 0, 0,
+     [](vector_bench& b) {
+	     vec made(b.stream.begin(), b.stream.end());
+	     b.v.swap(made);
+     },
+     {10, 11, 12, 13, 14}, 8},
     {"count_construction", on_failure::stays_valid, 0, 0,
      [](vector_bench& b) {
 	     vec made(4, b.x);
@@ -202,6 +234,10 @@ const vector_case vector_cases[] = {
      [](vector_bench& b) { b.v.assign(b.src.begin(), b.src.end()); }, {10, 11, 12, 13, 14}, 5},
     {"assign_range_within_capacity", on_failure::stays_valid, 6, 8,
      [](vector_bench& b) { b.v.assign(b.src.begin(), b.src.end()); }, {10, 11, 12, 13, 14}, 8},
+    {"assign_single_pass_range_needing_a_larger_block", on_failure::stays_valid, 2, 2,
+     [](vector_bench& b) { b.v.assign(b.stream.begin(), b.stream.end()); }, {10, 11, 12, 13, 14}, 8},
+    {"assign_single_pass_range_within_capacity", on_failure::stays_valid, 6, 8,
+     [](vector_bench& b) { b.v.assign(b.stream.begin(), b.stream.end()); }, {10, 11, 12, 13, 14}, 8},
     {"insert_one_within_capacity", on_failure::stays_valid, 4, 8,
      [](vector_bench& b) { b.v.insert(b.v.begin() + 1, b.x); }, {0, 9, 1, 2, 3}, 8},
     {"insert_one_at_the_end_within_capacity", on_failure::stays_valid, 4, 8,
@@ -216,6 +252,9 @@ const vector_case vector_cases[] = {
     {"insert_range_shorter_than_the_tail", on_failure::stays_valid, 5, 8,
      [](vector_bench& b) { b.v.insert(b.v.begin() + 1, b.src.begin(), b.src.begin() + 2); },
      {0, 10, 11, 1, 2, 3, 4}, 8},
+    {"insert_single_pass_range_within_capacity", on_failure::stays_valid, 4, 10,
+     [](vector_bench& b) { b.v.insert(b.v.begin() + 1, b.stream.begin(), b.stream.end()); },
+     {0, 10, 11, 12, 13, 14, 1, 2, 3}, 10},
     {"erase_one", on_failure::stays_valid, 5, 5, [](vector_bench& b) { b.v.erase(b.v.begin() + 1); },
      {0, 2, 3, 4}, 5},
     {"erase_range", on_failure::stays_valid, 6, 6,
@@ -307,24 +346,31 @@ entries source_entries() {
 	return entries{{2, 102}, {5, 105}, {8, 108}, {11, 111}};
 }
 
+std::vector<item> range_items() {
+	std::vector<item> items;
+	const std::size_t range[][2] = {{4, 104}, {0, 100}, {9, 109}, {4, 204}, {12, 112}};
+	for (std::size_t i = 0; i < sizeof range / sizeof *range; ++i)
+		items.push_back(item(value(range[i][0]), value(range[i][1])));
+	return items;
+}
+
 // The map operated on; a source map of 2, 5, 8, 11, each k mapped to
-// 100 + k; a range of items with a repeated key; the item 6 -> 66 and the
-// key 6.
+// 100 + k; a range of items with a repeated key, and a strictly
+// single-pass stream of the same items; the item 6 -> 66 and the key 6.
 struct map_bench {
 	dict m, src;
 	std::vector<item> items;
+	single_pass_source<item> stream;
 	item single;
 	value probe;
 
-	explicit map_bench(const map_case& c) : single(value(6), value(66)), probe(6) {
+	explicit map_bench(const map_case& c)
+	    : items(range_items()), stream(range_items()), single(value(6), value(66)), probe(6) {
 		for (std::size_t i = 0; i < c.keys.size(); ++i)
 			m.insert(item(value(c.keys[i]), value(10 * c.keys[i])));
 		const entries from_source = source_entries();
 		for (std::size_t i = 0; i < from_source.size(); ++i)
 			src.insert(item(value(from_source[i].first), value(from_source[i].second)));
-		const std::size_t range[][2] = {{4, 104}, {0, 100}, {9, 109}, {4, 204}, {12, 112}};
-		for (std::size_t i = 0; i < sizeof range / sizeof *range; ++i)
-			items.push_back(item(value(range[i][0]), value(range[i][1])));
 	}
 
 	map_state snapshot() const { return state_of(m); }
@@ -333,10 +379,17 @@ struct map_bench {
 		::testing::AssertionResult ok = map_valid(m);
 		if (!ok)
 			return ok;
+		if (stream.stale_uses || stream.past_end)
+			return ::testing::AssertionFailure() << "the single pass was misused: " << stream.stale_uses
+			                                     << " uses of a stale copy, " << stream.past_end
+			                                     << " reads or steps at its end";
 		return map_valid(src) << " (the source)";
 	}
 
 	::testing::AssertionResult completed(const map_case& c) const {
+		if (stream.generation && !stream.consumed_once())
+			return ::testing::AssertionFailure() << "the single pass was not read to its end: " << stream.at
+			                                     << " of " << stream.items.size();
 		const map_state s = state_of(m);
 		if (s.elements == c.expected)
 			return ::testing::AssertionSuccess();
@@ -389,6 +442,15 @@ const map_case map_cases[] = {
      {{0, 100}, {4, 104}, {9, 109}, {12, 112}}},
     {"range_insert", on_failure::stays_valid, {3, 9, 1},
      [](map_bench& b) { b.m.insert(b.items.begin(), b.items.end()); },
+     {{0, 100}, {1, 10}, {3, 30}, {4, 104}, {9, 90}, {12, 112}}},
+    {"range_construction_from_a_single_pass", on_failure::stays_valid, {},
+     [](map_bench& b) {
+	     dict made(b.stream.begin(), b.stream.end());
+	     b.m.swap(made);
+     },
+     {{0, 100}, {4, 104}, {9, 109}, {12, 112}}},
+    {"range_insert_from_a_single_pass", on_failure::stays_valid, {3, 9, 1},
+     [](map_bench& b) { b.m.insert(b.stream.begin(), b.stream.end()); },
      {{0, 100}, {1, 10}, {3, 30}, {4, 104}, {9, 90}, {12, 112}}},
     {"erase_of_the_first", on_failure::stays_valid, {1, 2, 3, 4, 5},
      [](map_bench& b) { b.m.erase(b.m.begin()); }, {{2, 20}, {3, 30}, {4, 40}, {5, 50}}},

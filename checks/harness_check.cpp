@@ -82,21 +82,23 @@ TEST(TestValues, MystructsAreRecordedUntilDeleted) {
 }
 
 TEST(Printers, VectorListing) {
-	std::ostringstream captured;
-	std::streambuf* saved = std::cout.rdbuf(captured.rdbuf());
-	zk::vector<int> empty;
-	print(empty, "v");
-	zk::vector<int> three;
-	three.reserve(4);
-	for (int i = 1; i <= 3; ++i)
-		three.push_back(i);
-	print(three, "v");
-	zk::vector<char> letter(1, 'd');
-	print(letter, "");
-	zk::vector<mystruct*> objects(1, val<mystruct*>(5));
-	print(objects, "o");
-	std::cout.rdbuf(saved);
-	EXPECT_EQ(captured.str(),
+	std::string written;
+	{
+		report::captured_cout out;
+		zk::vector<int> empty;
+		print(empty, "v");
+		zk::vector<int> three;
+		three.reserve(4);
+		for (int i = 1; i <= 3; ++i)
+			three.push_back(i);
+		print(three, "v");
+		zk::vector<char> letter(1, 'd');
+		print(letter, "");
+		zk::vector<mystruct*> objects(1, val<mystruct*>(5));
+		print(objects, "o");
+		written = out.text();
+	}
+	EXPECT_EQ(written,
 	          "\nv:(vector)\n\nsize:0 capacty:0\n"
 	          "\nv:(vector)\n[0]1 [1]2 [2]3 \nsize:3 capacty:4\n"
 	          "\n:(vector)\n[0]d \nsize:1 capacty:1\n"
@@ -105,16 +107,18 @@ TEST(Printers, VectorListing) {
 }
 
 TEST(Printers, MapListing) {
-	std::ostringstream captured;
-	std::streambuf* saved = std::cout.rdbuf(captured.rdbuf());
-	zk::map<char, std::string> m;
-	m['b'] = "two";
-	m['a'] = "one";
-	print(m, "m");
-	zk::map<int, int> empty;
-	print(empty, "");
-	std::cout.rdbuf(saved);
-	EXPECT_EQ(captured.str(), "\nm:(map)\n[0]a:one [1]b:two \nsize:2\n\n:(map)\n\nsize:0\n");
+	std::string written;
+	{
+		report::captured_cout out;
+		zk::map<char, std::string> m;
+		m['b'] = "two";
+		m['a'] = "one";
+		print(m, "m");
+		zk::map<int, int> empty;
+		print(empty, "");
+		written = out.text();
+	}
+	EXPECT_EQ(written, "\nm:(map)\n[0]a:one [1]b:two \nsize:2\n\n:(map)\n\nsize:0\n");
 }
 
 void register_nothing() {}

@@ -28,17 +28,23 @@ typedef std::map<int, std::string> smap;
 int key_or_end(const zmap& z, zmap::const_iterator it) { return it == z.end() ? -1 : it->first; }
 int key_or_end(const smap& s, smap::const_iterator it) { return it == s.end() ? -1 : it->first; }
 
+// Every operation of the mix must run at least once on the fixed seed: a
+// gate that the seed never opens would leave its operation unchecked.
 TEST(MapDifferential, RandomOperations) {
 	std::mt19937 rng(20240531u);
 	std::uniform_int_distribution<int> key(0, 199);
-	std::uniform_int_distribution<int> op(0, 11);
+	const int kinds = 12;
+	std::uniform_int_distribution<int> op(0, kinds - 1);
+	int ran[kinds] = {};
 	zmap z;
 	smap s;
 	for (int step = 0; step < 4000; ++step) {
 		const int k = key(rng);
 		const std::string v = std::to_string(step);
-		SCOPED_TRACE(::testing::Message() << "step " << step << " key " << k);
-		switch (op(rng)) {
+		const int which = op(rng);
+		SCOPED_TRACE(::testing::Message() << "step " << step << " key " << k << " operation " << which);
+		++ran[which];
+		switch (which) {
 		case 0: {
 			zk::pair<zmap::iterator, bool> zr = z.insert(zk::make_pair(k, v));
 			std::pair<smap::iterator, bool> sr = s.insert(std::make_pair(k, v));
@@ -110,10 +116,14 @@ TEST(MapDifferential, RandomOperations) {
 			break;
 		}
 		case 10:
-			if (step % 400 == 10) {
-				z.clear();
-				s.clear();
+			// Only a large tree is cleared, so that the map spends most of
+			// the run large; the map grows back to this size many times.
+			if (z.size() < 80) {
+				--ran[which];
+				break;
 			}
+			z.clear();
+			s.clear();
 			break;
 		case 11: {
 			zmap copy(z);
@@ -128,6 +138,9 @@ TEST(MapDifferential, RandomOperations) {
 		ASSERT_TRUE(tree_valid(z));
 		ASSERT_TRUE(same_contents(z, s));
 	}
+	for (int which = 0; which < kinds; ++which)
+		EXPECT_GT(ran[which], 0) << "operation " << which << " never ran";
+	::testing::Test::RecordProperty("clears", ran[10]);
 }
 
 }  // namespace

@@ -31,6 +31,22 @@ TEST(MapErase, Shapes) {
 	     "5(2(1,3),7(6,8(.,9)))", 4},
 	    {"single rotation at the root", {2, 1, 3, 4}, "2(1,3(.,4))", 1, "3(2,4)", 2},
 	    {"double rotation", {3, 1, 4, 2}, "3(1(.,2),4)", 4, "2(1,3)", 2},
+	    // Only an erasure leaves a heavy child balanced, or a balanced
+	    // grandchild with subtrees of its own. A balanced heavy child takes a
+	    // single rotation, which keeps the height: a double rotation would
+	    // raise the inner grandchild and leave the heavy child two levels
+	    // out of balance.
+	    {"single rotation, heavy left child balanced", {8, 4, 10, 2, 6, 11, 1, 3, 7},
+	     "8(4(2(1,3),6(.,7)),10(.,11))", 11, "4(2(1,3),8(6(.,7),10))", 4},
+	    {"single rotation, heavy right child balanced", {4, 8, 2, 10, 6, 1, 11, 9, 5},
+	     "4(2(1,.),8(6(5,.),10(9,11)))", 1, "8(4(2,6(5,.)),10(9,11))", 4},
+	    // A heavy child leaning inwards takes a double rotation: its balanced
+	    // inner child rises with both subtrees, and both nodes it leaves end
+	    // balanced, one level lower.
+	    {"double rotation, balanced grandchild rises from the left", {8, 4, 10, 2, 6, 11, 5, 7},
+	     "8(4(2,6(5,7)),10(.,11))", 11, "6(4(2,5),8(7,10))", 3},
+	    {"double rotation, balanced grandchild rises from the right", {5, 9, 3, 11, 7, 2, 8, 6},
+	     "5(3(2,.),9(7(6,8),11))", 2, "7(5(3,6),9(8,11))", 3},
 	    {"several rotations", {8, 5, 11, 9, 3, 12, 6, 2, 10, 4, 7, 1},
 	     "8(5(3(2(1,.),4),6(.,7)),11(9(.,10),12))", 11, "5(3(2(1,.),4),8(6(.,7),10(9,12)))", 4},
 	};

@@ -100,6 +100,87 @@ TEST(MapIterators, EqualityIsByNode) {
 	EXPECT_TRUE(int_map::const_iterator() == int_map::const_iterator());
 }
 
+// The keys met from `from` stepping `steps` times in one direction, the end
+// position as -1; the ring through the end reads the map's root from the
+// map the iterator walks.
+template <class It>
+std::vector<int> walk(It from, int steps, bool forward, It end) {
+	std::vector<int> met;
+	for (int i = 0; i < steps; ++i) {
+		if (forward)
+			++from;
+		else
+			--from;
+		met.push_back(from == end ? -1 : from->first);
+	}
+	return met;
+}
+
+int_map::const_iterator as_argument(int_map::const_iterator c) {
+	return c;
+}
+
+// An iterator of a map that is not const becomes a const_iterator by
+// initialisation, assignment, as an argument and inside a pair: each keeps
+// the node it stood on and the map it walks, so that stepping it, through
+// the end position too, meets what the iterator itself meets. Two maps
+// tell the map apart.
+TEST(MapIterators, ConvertedConstIteratorsKeepTheirNodeAndMap) {
+	int_map m;
+	insert_keys(m, {4, 2, 6, 1, 3, 5, 7});
+	int_map other;
+	insert_keys(other, {10, 20});
+	typedef int_map::const_iterator (*conversion)(int_map::iterator);
+	const struct {
+		const char* how;
+		conversion convert;
+	} conversions[] = {
+	    {"initialisation", [](int_map::iterator it) {
+		     int_map::const_iterator c = it;
+		     return c;
+	     }},
+	    {"assignment", [](int_map::iterator it) {
+		     int_map::const_iterator c;
+		     c = it;
+		     return c;
+	     }},
+	    {"argument", [](int_map::iterator it) { return as_argument(it); }},
+	    {"pair", [](int_map::iterator it) {
+		     zk::pair<int_map::const_iterator, int_map::const_iterator> p = zk::make_pair(it, it);
+		     return p.second;
+	     }},
+	};
+	const int n = static_cast<int>(m.size()) + 1;  // a full turn of the ring
+	for (const auto& conv : conversions) {
+		for (const int key : {1, 4, 7, -1}) {
+			SCOPED_TRACE(::testing::Message() << conv.how << " at " << key);
+			const int_map::iterator it = key < 0 ? m.end() : m.find(key);
+			const int_map::const_iterator c = conv.convert(it);
+			EXPECT_TRUE(c == it);
+			EXPECT_EQ(walk(it, n, true, m.end()), walk(c, n, true, int_map::const_iterator(m.end())));
+			EXPECT_EQ(walk(it, n, false, m.end()), walk(c, n, false, int_map::const_iterator(m.end())));
+		}
+	}
+	int_map::const_iterator c = m.end();
+	EXPECT_EQ(7, (--c)->first);
+	c = m.end();
+	EXPECT_EQ(1, (++c)->first);
+	c = other.end();
+	EXPECT_EQ(20, (--c)->first);
+	// Reverse iterators convert through their base.
+	int_map::const_reverse_iterator r = m.rbegin();
+	EXPECT_EQ(7, r->first);
+	EXPECT_EQ(7, (*r).first);
+	r = other.rbegin();
+	EXPECT_EQ(20, r->first);
+	r = m.rend();
+	EXPECT_EQ(1, (--r)->first);
+	zk::pair<int_map::const_iterator, int_map::const_iterator> range = m.equal_range(7);
+	EXPECT_EQ(7, range.first->first);
+	EXPECT_TRUE(range.second == m.end());
+	EXPECT_EQ(7, (--range.second)->first);
+}
+
 TEST(MapIterators, WriteThroughIterator) {
 	int_map m;
 	insert_keys(m, {1, 2});

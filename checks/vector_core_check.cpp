@@ -7,34 +7,9 @@
 #include <vector>
 
 #include "budget_allocator.hpp"
-#include "vector.hpp"
+#include "vector_helpers.hpp"
 
 namespace {
-
-typedef zk::vector<std::string> strings;
-
-std::vector<std::string> contents(const strings& v) {
-	return std::vector<std::string>(v.begin(), v.end());
-}
-
-// A vector of `size` decimal texts 1, 2, ... with exactly `capacity` slots.
-strings numbered(std::size_t size, std::size_t capacity) {
-	strings v;
-	v.reserve(capacity);
-	for (std::size_t i = 1; i <= size; ++i)
-		v.push_back(std::to_string(i));
-	return v;
-}
-
-template <class Fn>
-std::string length_error_message(Fn fn) {
-	try {
-		fn();
-	} catch (const std::length_error& e) {
-		return e.what();
-	}
-	return "(nothing thrown)";
-}
 
 TEST(VectorConstruction, DefaultAndItsCopyHoldNoBlock) {
 	zk::vector<int> v;
@@ -52,7 +27,7 @@ TEST(VectorConstruction, TwoIntegersMeanCountAndValue) {
 	zk::vector<int> by_count(3, 7);
 	zk::vector<int> by_range_form(count, value);
 	for (const zk::vector<int>* v : {&by_count, &by_range_form}) {
-		EXPECT_EQ(std::vector<int>(v->begin(), v->end()), std::vector<int>(3, 7));
+		EXPECT_EQ(contents(*v), std::vector<int>(3, 7));
 		EXPECT_EQ(v->capacity(), 3u);
 	}
 	zk::vector<char> chars(2, 'x');
@@ -61,9 +36,9 @@ TEST(VectorConstruction, TwoIntegersMeanCountAndValue) {
 
 TEST(VectorConstruction, CountAloneGivesDefaultValues) {
 	zk::vector<int> ints(5);
-	EXPECT_EQ(std::vector<int>(ints.begin(), ints.end()), std::vector<int>(5, 0));
-	strings texts(2);
-	EXPECT_EQ(contents(texts), std::vector<std::string>(2, ""));
+	EXPECT_EQ(contents(ints), std::vector<int>(5, 0));
+	strings empties(2);
+	EXPECT_EQ(contents(empties), texts(2, ""));
 }
 
 TEST(VectorConstruction, RangeCopiesInOrderWithCapacityOfItsLength) {
@@ -115,9 +90,9 @@ TEST(VectorGrowth, ReserveNeverShrinksNorMovesWhenSmall) {
 
 TEST(VectorErrors, LengthErrorMessages) {
 	zk::vector<int> v(2, 1);
-	EXPECT_EQ(length_error_message([&] { v.reserve(v.max_size() + 1); }), "reserve: new_cap > max_size");
-	EXPECT_EQ(length_error_message([&] { v.assign(v.max_size() + 1, 5); }), "assign: n > max_size");
-	EXPECT_EQ(std::vector<int>(v.begin(), v.end()), std::vector<int>(2, 1));
+	EXPECT_EQ(error_of([&] { v.reserve(v.max_size() + 1); }), "length_error: reserve: new_cap > max_size");
+	EXPECT_EQ(error_of([&] { v.assign(v.max_size() + 1, 5); }), "length_error: assign: n > max_size");
+	EXPECT_EQ(contents(v), std::vector<int>(2, 1));
 	EXPECT_EQ(v.capacity(), 2u);
 }
 
@@ -128,8 +103,8 @@ TEST(VectorErrors, ReserveOfMaxSizeIsAboveTheAllocatorsLimit) {
 	v.reserve(4);
 	const int* block = v.begin();
 	ASSERT_LT(std::allocator_traits<std::allocator<int> >::max_size(std::allocator<int>()), v.max_size());
-	EXPECT_EQ(length_error_message([&] { v.reserve(v.max_size()); }), "reserve: new_cap > max_size");
-	EXPECT_EQ(std::vector<int>(v.begin(), v.end()), std::vector<int>(2, 1));
+	EXPECT_EQ(error_of([&] { v.reserve(v.max_size()); }), "length_error: reserve: new_cap > max_size");
+	EXPECT_EQ(contents(v), std::vector<int>(2, 1));
 	EXPECT_EQ(v.capacity(), 4u);
 	EXPECT_EQ(v.begin(), block);
 }
@@ -160,8 +135,8 @@ TEST(VectorErrors, CapacityAtMaxSizeRefusesEveryReserve) {
 	zk::vector<huge, phantom_allocator> v;
 	ASSERT_EQ(v.max_size(), 15u);
 	v.reserve(15);
-	EXPECT_EQ(length_error_message([&] { v.reserve(1); }), "reserve: capacity == max_size");
-	EXPECT_EQ(length_error_message([&] { v.reserve(16); }), "reserve: new_cap > max_size");
+	EXPECT_EQ(error_of([&] { v.reserve(1); }), "length_error: reserve: capacity == max_size");
+	EXPECT_EQ(error_of([&] { v.reserve(16); }), "length_error: reserve: new_cap > max_size");
 }
 
 typedef zk::vector<std::string, budget_allocator<std::string> > budget_strings;
@@ -181,7 +156,7 @@ TEST(VectorErrors, FailedAllocationInReserveChangesNothing) {
 		EXPECT_EQ(v.size(), 4u);
 		EXPECT_EQ(v.capacity(), 4u);
 		EXPECT_EQ(v.begin(), block);
-		EXPECT_EQ(std::vector<std::string>(v.begin(), v.end()), (std::vector<std::string>{"0", "1", "2", "3"}));
+		EXPECT_EQ(contents(v), (std::vector<std::string>{"0", "1", "2", "3"}));
 		shared.allowed = -1;
 		v.push_back("4");
 		EXPECT_EQ(v.capacity(), 8u);
@@ -198,7 +173,7 @@ TEST(VectorErrors, FailedCopyAssignmentLeavesTheDestination) {
 		shared.allowed = 0;
 		EXPECT_THROW(dst = src, std::bad_alloc);
 		shared.allowed = -1;
-		EXPECT_EQ(std::vector<std::string>(dst.begin(), dst.end()), std::vector<std::string>(2, "keep"));
+		EXPECT_EQ(contents(dst), std::vector<std::string>(2, "keep"));
 		EXPECT_EQ(dst.capacity(), 2u);
 		dst = src;
 		EXPECT_EQ(dst.size(), 5u);
@@ -252,7 +227,7 @@ TEST(VectorAssignment, AssignFormsKeepTheLargerCapacity) {
 	EXPECT_EQ(empty.capacity(), 3u);
 	zk::vector<int> ints;
 	ints.assign(3, 9);  // two ints: the count form
-	EXPECT_EQ(std::vector<int>(ints.begin(), ints.end()), std::vector<int>(3, 9));
+	EXPECT_EQ(contents(ints), std::vector<int>(3, 9));
 }
 
 TEST(VectorModifiers, SwapExchangesBlocksAndIterators) {

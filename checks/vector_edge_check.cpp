@@ -20,50 +20,11 @@
 #include "lexicographical_compare.hpp"
 #include "odd_iterators.hpp"
 #include "tagged_allocator.hpp"
-#include "vector.hpp"
+#include "vector_helpers.hpp"
 
 namespace {
 
-// What an operation threw, as text, so that a wrong kind of exception
-// fails the expectation instead of the whole test.
-template <class Fn>
-std::string error_of(Fn fn) {
-	try {
-		fn();
-	} catch (const std::length_error& e) {
-		return std::string("length_error: ") + e.what();
-	} catch (const std::bad_alloc&) {
-		return "bad_alloc";
-	} catch (...) {
-		return "another exception";
-	}
-	return "nothing thrown";
-}
-
 const std::string too_long = "length_error: reserve: new_cap > max_size";
-
-// Everything a refused operation must leave as it was: contents, size,
-// capacity and the block itself.
-template <class V>
-std::string state_of(const V& v) {
-	std::ostringstream out;
-	out << "size " << v.size() << ", capacity " << v.capacity() << ", block "
-	    << static_cast<const void*>(v.begin()) << ":";
-	for (typename V::const_iterator it = v.begin(); it != v.end(); ++it)
-		out << ' ' << *it;
-	return out.str();
-}
-
-template <class V>
-std::vector<typename V::value_type> contents(const V& v) {
-	return std::vector<typename V::value_type>(v.begin(), v.end());
-}
-
-// Long enough that std::string keeps it on the heap, where a read after
-// its destruction is caught.
-std::string heap_text(char c) {
-	return std::string(40, c);
-}
 
 // ---- counts past max_size() ----------------------------------------------------
 
@@ -316,14 +277,6 @@ template <class Fn>
 	                                     << " read";
 }
 
-zk::vector<int> holding(const ints& items, std::size_t capacity) {
-	zk::vector<int> v;
-	v.reserve(capacity);
-	for (int i : items)
-		v.push_back(i);
-	return v;
-}
-
 const pass_kind single_pass_kinds[] = {from_a_stream, strictly_once};
 
 TEST(VectorSinglePass, ConstructionAndAssignmentReadEveryElement) {
@@ -424,36 +377,83 @@ TEST(VectorSinglePass, ForwardRangesKeepTheirCountedCapacity) {
 
 // ---- values that are the vector's own elements -------------------------------------
 
+// An operation that takes its value by reference, at a position given as
+// an offset from begin(), or -1 for end().
+enum own_form { assign_count, insert_one, insert_count, push_back_one, resize_to };
+
 struct own_value_case {
-	const char* what;
-	std::function<void(zk::vector<std::string>&)> op;
-	std::string expected;  // one letter per element
+	own_form form;
+	std::size_t count;  // assigned, inserted or resized to
+	std::ptrdiff_t at;
 };
 
-// The value passed by reference may be destroyed, overwritten or freed by
-// the operation it feeds: it must be read first. Exact capacity makes each
-// growing operation reallocate, spare capacity makes it work in place.
+template <class V>
+void apply(V& v, const own_value_case& c, const typename V::value_type& x) {
+	const typename V::iterator at = c.at < 0 ? v.end() : v.begin() + c.at;
+	switch (c.form) {
+	case assign_count:
+		v.assign(c.count, x);
+		break;
+	case insert_one:
+		v.insert(at, x);
+		break;
+	case insert_count:
+		v.insert(at, c.count, x);
+		break;
+	case push_back_one:
+		v.push_back(x);
+		break;
+	case resize_to:
+		v.resize(c.count, x);
+		break;
+	}
+}
+
+std::string call_of(const own_value_case& c, std::size_t source) {
+	const std::string at = c.at < 0 ? "end()" : "begin() + " + std::to_string(c.at);
+	const std::string x = "v[" + std::to_string(source) + "]";
+	const std::string n = std::to_string(c.count);
+	switch (c.form) {
+	case assign_count:
+		return "assign(" + n + ", " + x + ")";
+	case insert_one:
+		return "insert(" + at + ", " + x + ")";
+	case insert_count:
+		return "insert(" + at + ", " + n + ", " + x + ")";
+	case push_back_one:
+		return "push_back(" + x + ")";
+	default:
+		return "resize(" + n + ", " + x + ")";
+	}
+}
+
+// The value passed by reference may be destroyed, overwritten, moved by
+// the shift or freed by the operation it feeds: it must be read as it was
+// before. Every operation takes each of the four elements in turn, the
+// first and the last among them, and inserts before, at and after it.
+// Exact capacity makes each growing operation reallocate, spare capacity
+// makes it work in place. The result is the standard vector's, given a
+// copy of the value.
 TEST(VectorOwnElements, AValueOfItsOwnIsReadBeforeItIsDisturbed) {
 	const own_value_case cases[] = {
-	    {"assign a count within the block", [](zk::vector<std::string>& v) { v.assign(3, v[1]); }, "bbb"},
-	    {"assign a count beyond the old size", [](zk::vector<std::string>& v) { v.assign(6, v[1]); }, "bbbbbb"},
-	    {"assign a count from the last", [](zk::vector<std::string>& v) { v.assign(2, v[3]); }, "dd"},
-	    {"insert one at begin", [](zk::vector<std::string>& v) { v.insert(v.begin(), v[3]); }, "dabcd"},
-	    {"insert one at end", [](zk::vector<std::string>& v) { v.insert(v.end(), v[0]); }, "abcda"},
-	    {"insert a count", [](zk::vector<std::string>& v) { v.insert(v.begin() + 1, 3, v[2]); }, "acccbcd"},
-	    {"push_back", [](zk::vector<std::string>& v) { v.push_back(v[0]); }, "abcda"},
+	    {assign_count, 2, 0},  {assign_count, 3, 0},  {assign_count, 6, 0},  {insert_one, 1, 0},
+	    {insert_one, 1, 1},    {insert_one, 1, 2},    {insert_one, 1, -1},   {insert_count, 2, 0},
+	    {insert_count, 2, 1},  {insert_count, 3, 1},  {insert_count, 3, 3},  {insert_count, 2, -1},
+	    {push_back_one, 1, 0}, {resize_to, 6, 0},
 	};
+	texts start;
+	for (const char letter : std::string("abcd"))
+		start.push_back(heap_text(letter));
 	for (const std::size_t capacity : {std::size_t(4), std::size_t(16)}) {
-		for (const own_value_case& c : cases) {
-			zk::vector<std::string> v;
-			v.reserve(capacity);
-			for (const char letter : std::string("abcd"))
-				v.push_back(heap_text(letter));
-			c.op(v);
-			std::vector<std::string> expected;
-			for (const char letter : c.expected)
-				expected.push_back(heap_text(letter));
-			EXPECT_EQ(contents(v), expected) << c.what << ", capacity " << capacity;
+		for (std::size_t source = 0; source < start.size(); ++source) {
+			for (const own_value_case& c : cases) {
+				strings v = holding(start, capacity);
+				apply(v, c, v[source]);
+				texts expected = start;
+				const std::string copy = expected[source];
+				apply(expected, c, copy);
+				EXPECT_EQ(contents(v), expected) << call_of(c, source) << ", capacity " << capacity;
+			}
 		}
 	}
 }

@@ -1,3 +1,7 @@
+// Expected reports of the vector suite's capacity, access, insertion,
+// removal, exchange and comparison tests, built from the report format and
+// the value rules alone; nothing here calls the runner's val() or print().
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,10 +13,6 @@
 #include "expected_text.hpp"
 #include "main.hpp"
 #include "report.hpp"
-
-// Expected reports of the vector suite's capacity, access, insertion,
-// removal, exchange and comparison tests, built from the report format and
-// the value rules alone; nothing here calls the runner's val() or print().
 
 namespace {
 
@@ -248,24 +248,11 @@ const OpRow kOps[] = {
     {"swap_non_member", tests_vector_swap_non_member, swap_body, nullptr},
 };
 
-// Every whole report the test may write: one per combination of the
-// outcomes each type allows.
 std::vector<std::string> expected_reports(const OpRow& row) {
-	std::vector<std::vector<std::string>> combos(1);
-	for (const TypeRow& t : kTypes) {
-		std::vector<std::string> options = row.body ? std::vector<std::string>{row.body(t)} : row.alternatives(t);
-		std::vector<std::vector<std::string>> next;
-		for (const auto& combo : combos)
-			for (const auto& option : options) {
-				next.push_back(combo);
-				next.back().push_back(option);
-			}
-		combos.swap(next);
-	}
-	std::vector<std::string> out;
-	for (const auto& bodies : combos)
-		out.push_back(report::single_group(std::string("tests_vector_") + row.op, report::vector_labels, bodies));
-	return out;
+	std::vector<std::vector<std::string> > outputs;
+	for (const TypeRow& t : kTypes)
+		outputs.push_back(row.body ? std::vector<std::string>{row.body(t)} : row.alternatives(t));
+	return report::group_reports(std::string("tests_vector_") + row.op, report::vector_labels, outputs);
 }
 
 void PrintTo(const OpRow& row, std::ostream* os) {

@@ -1,8 +1,12 @@
+// The vector suite's construction, assignment and iterator tests: the
+// whole report each registration writes, built from the report format and
+// the value rules alone, and the group of four tests each registration
+// opens, every one of which frees its values.
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <iostream>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -143,9 +147,7 @@ TEST_P(VectorSuiteFrame, OneGroupOfFourTestsThatFreeTheirValues) {
 
 	std::vector<std::vector<A_test*> > groups;
 	groups.swap(test_list);
-	std::ostringstream sink;
-	std::streambuf* saved = std::cout.rdbuf(sink.rdbuf());
-	std::ios_base::fmtflags flags = std::cout.flags();
+	report::captured_cout sink;
 	for (std::vector<A_test*>& group : groups) {
 		for (std::size_t j = 0; j < group.size(); ++j) {
 			group[j]->func();
@@ -153,8 +155,6 @@ TEST_P(VectorSuiteFrame, OneGroupOfFourTestsThatFreeTheirValues) {
 			delete group[j];
 		}
 	}
-	std::cout.flags(flags);
-	std::cout.rdbuf(saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tests, VectorSuiteFrame, ::testing::ValuesIn(rows),

@@ -1,3 +1,9 @@
+// The map suite's erasure, exchange, observer, lookup, allocator and
+// comparison tests: every report each registration may write, built from
+// the report format and the value rules alone; the rendering rules against
+// lines written out in full; and the boolean format the comparisons leave
+// set for later tests.
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -145,21 +151,11 @@ const Case cases[] = {
     {"swap_non_member", tests_map_swap_non_member, swap_non_member_body},
 };
 
-// Every report the group may write: one per combination of the outcomes
-// its eight tests allow.
 std::vector<std::string> allowed_reports(const Case& c) {
-	std::vector<std::string> reports(1, report::group_header(1, 1, std::string("tests_map_") + c.name));
-	for (const PairType& p : map_pairs) {
-		Outcomes bodies = c.body(p);
-		std::vector<std::string> next;
-		for (const std::string& head : reports)
-			for (const std::string& body : bodies)
-				next.push_back(head + report::test_header(p.label) + body);
-		reports.swap(next);
-	}
-	for (std::string& r : reports)
-		r += "\n";
-	return reports;
+	std::vector<Outcomes> outputs;
+	for (const PairType& p : map_pairs)
+		outputs.push_back(c.body(p));
+	return report::group_reports(std::string("tests_map_") + c.name, report::map_labels, outputs);
 }
 
 void PrintTo(const Case& c, std::ostream* os) {
