@@ -205,7 +205,7 @@ private:
 	// Needs `n` with a fresh height and `balance` beyond 1 either way.
 	// Rotates once, or twice when the heavy child leans the other way;
 	// returns the subtree's new top.
-	node_type* _repair_imbalance(node_type* n, int balance);
+	node_type* _repair_imbalance(node_type* n, short balance);
 	// Stored height of the subtree `n`; an absent subtree counts 0.
 	static short _height_of(const node_type* n) { return n ? n->height : 0; }
 	// The height of a node whose subtrees have heights lh and rh.
@@ -213,7 +213,7 @@ private:
 	// The height `n` must have by its children's stored heights.
 	static short _compute_height(const node_type* n);
 	// Left height minus right height; positive means left-heavy.
-	static int _balance_factor(const node_type* n);
+	static short _balance_factor(const node_type* n);
 	// Need a right (resp. left) child. Rotate the subtree at `n` and put the
 	// child that rises in `n`'s place; return it. Heights of both are fresh.
 	node_type* _rotate_left(node_type* n);

@@ -437,14 +437,14 @@ inline typename map<K, T, C, A>::node_type* map<K, T, C, A>::_rebalance_node(nod
 	const short lh = _height_of(n->left);
 	const short rh = _height_of(n->right);
 	n->height = _height_above(lh, rh);
-	const int balance = static_cast<int>(lh) - rh;
+	const short balance = static_cast<short>(lh - rh);
 	if (balance > 1 || balance < -1)
 		return _repair_imbalance(n, balance);
 	return n;
 }
 
 template <class K, class T, class C, class A>
-typename map<K, T, C, A>::node_type* map<K, T, C, A>::_repair_imbalance(node_type* n, int balance) {
+typename map<K, T, C, A>::node_type* map<K, T, C, A>::_repair_imbalance(node_type* n, short balance) {
 	if (balance > 1) {
 		if (_balance_factor(n->left) < 0)
 			_rotate_left(n->left);
@@ -461,8 +461,8 @@ short map<K, T, C, A>::_compute_height(const node_type* n) {
 }
 
 template <class K, class T, class C, class A>
-int map<K, T, C, A>::_balance_factor(const node_type* n) {
-	return static_cast<int>(_height_of(n->left)) - _height_of(n->right);
+short map<K, T, C, A>::_balance_factor(const node_type* n) {
+	return static_cast<short>(_height_of(n->left) - _height_of(n->right));
 }
 
 template <class K, class T, class C, class A>
